@@ -1,0 +1,23 @@
+#pragma once
+
+// The engine core in one include.
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/Application.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Resources.h"

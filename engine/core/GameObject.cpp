@@ -1,0 +1,101 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+  // Components go before the object's own handle reads null.
+  components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  Runtime& rt = Runtime::Get();
+  Scene* scene = parent ? parent->gameObject()->scene_ : rt.SceneForNewObject();
+  auto owned = std::make_unique<GameObject>(std::move(name));
+  GameObject* g = owned.get();
+  g->scene_ = scene;
+  scene->objects_.push_back(std::move(owned));
+  auto t = std::make_unique<Transform>();
+  g->transform_ = t.get();
+  t->gameObject_ = g;
+  g->components_.push_back(std::move(t));
+  if (parent) {
+    g->transform_->parent_ = parent;
+    parent->children_.push_back(g->transform_);
+  }
+  g->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
+  return g;
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::Warning("SetLayer: layer out of 0..31 ignored");
+    return;
+  }
+  layer_ = layer;
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  activeSelf_ = value;
+  Runtime::Get().OnActivationChanged(this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int order) {
+  Component* raw = c.get();
+  raw->gameObject_ = this;
+  raw->hooks_ = hooks;
+  raw->executionOrder_ = order;
+  components_.push_back(std::move(c));
+  Runtime::Get().OnComponentAttached(raw);
+}
+
+GameObject* GameObject::parentObject() const {
+  return transform_->parent_ ? transform_->parent_->gameObject() : nullptr;
+}
+
+void GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
+  // Copy: a called method may add components.
+  std::vector<Ref<Component>> targets;
+  for (auto& c : components_) targets.emplace_back(c.get());
+  for (auto& c : targets)
+    if (c && !c->IsDestroying()) c->CallMethod(method, arg);
+}
+
+void GameObject::BroadcastMessage(std::string_view method, const MethodArg& arg) {
+  if (!activeInHierarchy_) return;
+  std::vector<Ref<GameObject>> children;
+  for (Transform* t : transform_->children()) children.emplace_back(t->gameObject());
+  SendMessage(method, arg);
+  for (auto& g : children)
+    if (g) g->BroadcastMessage(method, arg);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+  for (Scene* s : Runtime::Get().scenesInSearchOrder())
+    for (const auto& g : s->objects())
+      if (g->activeInHierarchy_ && !g->IsDestroying() && g->name_ == name) return g.get();
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  for (Scene* s : Runtime::Get().scenesInSearchOrder())
+    for (const auto& g : s->objects())
+      if (g->activeInHierarchy_ && !g->IsDestroying() && g->tag_ == tag) return g.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  for (Scene* s : Runtime::Get().scenesInSearchOrder())
+    for (const auto& g : s->objects())
+      if (g->activeInHierarchy_ && !g->IsDestroying() && g->tag_ == tag) out.push_back(g.get());
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,506 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
+
+namespace engine {
+
+namespace {
+constexpr double kClockSlack = 1e-7;
+
+struct SystemEntry {
+  std::string key;
+  std::function<void()> run;
+};
+std::map<FramePhase, std::vector<SystemEntry>>& systems() {
+  static std::map<FramePhase, std::vector<SystemEntry>> s;
+  return s;
+}
+
+std::unique_ptr<Runtime>& instance() {
+  static std::unique_ptr<Runtime> r;
+  return r;
+}
+
+bool Before(const Component* a, const Component* b) {
+  if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+  return a->GetInstanceID() < b->GetInstanceID();
+}
+}  // namespace
+
+Runtime::Runtime() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+
+Runtime& Runtime::Get() {
+  auto& r = instance();
+  if (!r) r.reset(new Runtime());
+  return *r;
+}
+
+void Runtime::Reset() {
+  auto& r = instance();
+  if (r) {
+    // Tear down without hooks: a reset is a process ending, not a scene change.
+    r->coroutines_.Clear();
+    r->invokes_.Clear();
+    r->pendingStart_.clear();
+    r->fixedUpdaters_.clear();
+    r->updaters_.clear();
+    r->lateUpdaters_.clear();
+    r->destroys_.clear();
+    r->scenes_.clear();
+    r->persistent_.reset();
+    r.reset();
+  }
+  Time::Reset();
+  MainThread::Clear();
+  Prefs::Forget();
+  ProcessStatics::ResetAll();
+}
+
+void Runtime::RegisterSystem(FramePhase phase, std::string key, std::function<void()> run) {
+  auto& list = systems()[phase];
+  for (auto& e : list)
+    if (e.key == key) {
+      e.run = std::move(run);
+      return;
+    }
+  list.push_back({std::move(key), std::move(run)});
+}
+
+void Runtime::RunSystems(FramePhase phase) {
+  auto it = systems().find(phase);
+  if (it == systems().end()) return;
+  for (auto& e : it->second) {
+    try {
+      e.run();
+    } catch (const std::exception& ex) {
+      Log::Error("system " + e.key + " failed: " + ex.what());
+    }
+  }
+}
+
+void Runtime::SafeCall(const Component* c, const char* hook, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& ex) {
+    Log::Error(std::string(hook) + " of " + (c && c->gameObject() ? c->name() : "?") +
+               " failed: " + ex.what());
+  } catch (...) {
+    Log::Error(std::string(hook) + " failed with an unknown exception");
+  }
+}
+
+// ---- activation -------------------------------------------------------------------------
+
+Runtime::BuildScope::BuildScope() {
+  ++Get().buildDepth_;
+}
+
+Runtime::BuildScope::~BuildScope() {
+  Runtime& r = Get();
+  if (--r.buildDepth_ > 0) return;
+  std::vector<Component*> held;
+  held.swap(r.held_);
+  r.ReconcileSorted(held);
+}
+
+void Runtime::OnComponentAttached(Component* c) {
+  if (buildDepth_ > 0) {
+    held_.push_back(c);
+    return;
+  }
+  Reconcile(c);
+}
+
+void Runtime::CollectSubtree(GameObject* g, std::vector<Component*>& out) const {
+  for (auto& c : g->components_) out.push_back(c.get());
+  for (Transform* t : g->transform_->children_) CollectSubtree(t->gameObject(), out);
+}
+
+void Runtime::CollectObjects(GameObject* g, std::vector<GameObject*>& out) const {
+  out.push_back(g);
+  for (Transform* t : g->transform_->children_) CollectObjects(t->gameObject(), out);
+}
+
+void Runtime::RefreshHierarchyFlags(GameObject* g, bool parentActive) {
+  bool active = parentActive && g->activeSelf_;
+  g->activeInHierarchy_ = active;
+  for (Transform* t : g->transform_->children_) RefreshHierarchyFlags(t->gameObject(), active);
+}
+
+void Runtime::OnActivationChanged(GameObject* root) {
+  Transform* p = root->transform_->parent_;
+  RefreshHierarchyFlags(root, p ? p->gameObject()->activeInHierarchy_ : true);
+  std::vector<Component*> comps;
+  CollectSubtree(root, comps);
+  if (buildDepth_ > 0) {
+    held_.insert(held_.end(), comps.begin(), comps.end());
+    return;
+  }
+  ReconcileSorted(comps);
+}
+
+void Runtime::OnEnabledChanged(Component* c) {
+  if (buildDepth_ > 0) {
+    held_.push_back(c);
+    return;
+  }
+  Reconcile(c);
+}
+
+void Runtime::ReconcileSorted(std::vector<Component*>& list) {
+  std::sort(list.begin(), list.end(), Before);
+  list.erase(std::unique(list.begin(), list.end()), list.end());
+  // Hooks may create or destroy objects; a component freed meanwhile is never freed before the
+  // end of the frame, so the pointers stay valid for this pass.
+  for (Component* c : list) Reconcile(c);
+}
+
+void Runtime::Reconcile(Component* c) {
+  if (c->dying_) return;
+  GameObject* g = c->gameObject_;
+  bool active = g->activeInHierarchy_ && !c->destroying_;
+  if (active && !c->awoken_) {
+    c->awoken_ = true;
+    if (c->hooks_ & kHookAwake) SafeCall(c, "Awake", [c] { c->Awake(); });
+  }
+  bool want = g->activeInHierarchy_ && c->enabled_ && !c->destroying_;
+  if (want && !c->live_) {
+    c->live_ = true;
+    if (c->hooks_ & kHookOnEnable) SafeCall(c, "OnEnable", [c] { c->OnEnable(); });
+    if (!c->started_ && !c->queuedForStart_) {
+      c->queuedForStart_ = true;
+      pendingStart_.push_back(c);
+    }
+  } else if (!want && c->live_) {
+    c->live_ = false;
+    if (c->hooks_ & kHookOnDisable) SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+  if (!g->activeInHierarchy_) coroutines_.StopAll(c);
+}
+
+// ---- the frame ----------------------------------------------------------------------------
+
+void Runtime::InsertSorted(std::vector<Component*>& list, Component* c) {
+  list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
+}
+
+void Runtime::RunStarts() {
+  std::vector<Component*> starting;
+  starting.swap(pendingStart_);
+  std::sort(starting.begin(), starting.end(), Before);
+  for (Component* c : starting) {
+    c->queuedForStart_ = false;
+    if (c->started_ || c->destroying_ || c->dying_ || !c->live_) continue;
+    c->started_ = true;
+    if (c->hooks_ & kHookStart) SafeCall(c, "Start", [c] { c->Start(); });
+    if (c->hooks_ & kHookFixedUpdate) InsertSorted(fixedUpdaters_, c);
+    if (c->hooks_ & kHookUpdate) InsertSorted(updaters_, c);
+    if (c->hooks_ & kHookLateUpdate) InsertSorted(lateUpdaters_, c);
+  }
+}
+
+void Runtime::RunPass(std::vector<Component*>& list, std::uint32_t bit) {
+  // Lists only grow in RunStarts and shrink in ProcessDestroys, so indices are stable here.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c->live_ || c->destroying_) continue;
+    switch (bit) {
+      case kHookFixedUpdate:
+        SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        break;
+      case kHookUpdate:
+        SafeCall(c, "Update", [c] { c->Update(); });
+        break;
+      case kHookLateUpdate:
+        SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void Runtime::RunFixedSteps() {
+  fixedAccumulator_ += Time::deltaTime;
+  float frameDelta = Time::deltaTime;
+  while (Time::fixedDeltaTime > 0.f && fixedAccumulator_ + kClockSlack >= Time::fixedDeltaTime) {
+    fixedAccumulator_ -= Time::fixedDeltaTime;
+    Time::fixedTime += Time::fixedDeltaTime;
+    Time::deltaTime = Time::fixedDeltaTime;
+    RunPass(fixedUpdaters_, kHookFixedUpdate);
+    coroutines_.ResumeFixedUpdateWaits();
+    RunSystems(FramePhase::FixedStep);
+  }
+  Time::deltaTime = frameDelta;
+}
+
+void Runtime::Frame(float unscaledDelta) {
+  ++frame_;
+  unscaledDelta = std::max(0.f, unscaledDelta);
+  float scaled = std::min(unscaledDelta, Time::maximumDeltaTime) * std::max(0.f, Time::timeScale);
+  Time::frameCount += 1;
+  Time::unscaledDeltaTime = unscaledDelta;
+  Time::deltaTime = scaled;
+  Time::unscaledTimeExact += unscaledDelta;
+  Time::timeExact += scaled;
+  Time::time = static_cast<float>(Time::timeExact);
+  Time::unscaledTime = static_cast<float>(Time::unscaledTimeExact);
+  Time::realtimeSinceStartup = Time::unscaledTime;
+
+  ProcessLoads();
+  RunStarts();
+  RunFixedSteps();
+  MainThread::Drain();
+  RunSystems(FramePhase::Input);
+  RunPass(updaters_, kHookUpdate);
+  coroutines_.ResumeFrameWaits();
+  invokes_.RunDue();
+  RunSystems(FramePhase::Advance);
+  RunPass(lateUpdaters_, kHookLateUpdate);
+  coroutines_.ResumeEndOfFrameWaits();
+  RunSystems(FramePhase::EndOfFrame);
+  ProcessDestroys();
+  Prefs::FlushIfChanged();
+}
+
+// ---- destroying -------------------------------------------------------------------------
+
+void Runtime::MarkDestroying(Object* target) {
+  target->destroying_ = true;
+  if (auto* g = dynamic_cast<GameObject*>(target)) {
+    for (auto& c : g->components_) c->destroying_ = true;
+    for (Transform* t : g->transform_->children_) MarkDestroying(t->gameObject());
+  }
+}
+
+void Runtime::Destroy(Object* target, float delay) {
+  if (!target || target->IsDestroying()) return;
+  if (dynamic_cast<Transform*>(target)) {
+    Log::Warning("Destroy: a Transform cannot be destroyed on its own");
+    return;
+  }
+  if (delay <= 0.f) MarkDestroying(target);
+  destroys_.push_back({target, target->life(), Time::timeExact + std::max(0.f, delay)});
+}
+
+void Runtime::DestroyImmediate(Object* target) {
+  if (!target || !target->life()->alive) return;
+  MarkDestroying(target);
+  if (auto* g = dynamic_cast<GameObject*>(target)) {
+    Teardown({g});
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
+    TeardownComponent(c);
+  }
+}
+
+void Runtime::ProcessDestroys() {
+  // OnDestroy may ask for more destroys; those due now are handled in the same pass.
+  for (int round = 0; round < 16 && !destroys_.empty(); ++round) {
+    std::vector<DestroyRequest> due;
+    std::vector<DestroyRequest> later;
+    for (auto& d : destroys_) {
+      if (!d.life->alive) continue;
+      (Time::timeExact + kClockSlack >= d.due ? due : later).push_back(d);
+    }
+    destroys_.swap(later);
+    if (due.empty()) break;
+    std::vector<GameObject*> roots;
+    for (auto& d : due) {
+      if (!d.life->alive) continue;
+      MarkDestroying(d.target);
+      if (auto* g = dynamic_cast<GameObject*>(d.target)) {
+        roots.push_back(g);
+      } else if (auto* c = dynamic_cast<Component*>(d.target)) {
+        TeardownComponent(c);
+      }
+    }
+    // A root inside another destroyed root goes with it.
+    std::erase_if(roots, [&](GameObject* g) {
+      for (GameObject* other : roots)
+        if (other != g && g->transform_->IsChildOf(other->transform_)) return true;
+      return false;
+    });
+    if (!roots.empty()) Teardown(roots);
+  }
+}
+
+void Runtime::TeardownComponent(Component* c) {
+  if (c->dying_) return;
+  if (c->live_) {
+    c->live_ = false;
+    if (c->hooks_ & kHookOnDisable) SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+  if (c->awoken_ && (c->hooks_ & kHookOnDestroy)) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+  Free({}, {c});
+}
+
+void Runtime::Teardown(const std::vector<GameObject*>& roots) {
+  std::vector<GameObject*> objects;
+  for (GameObject* r : roots) CollectObjects(r, objects);
+  std::vector<Component*> comps;
+  for (GameObject* g : objects)
+    for (auto& c : g->components_) comps.push_back(c.get());
+  for (Component* c : comps)
+    if (c->live_) {
+      c->live_ = false;
+      if (c->hooks_ & kHookOnDisable) SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+  for (Component* c : comps)
+    if (c->awoken_ && (c->hooks_ & kHookOnDestroy))
+      SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+  // Children added during OnDestroy go too.
+  objects.clear();
+  for (GameObject* r : roots) CollectObjects(r, objects);
+  comps.clear();
+  for (GameObject* g : objects)
+    for (auto& c : g->components_) comps.push_back(c.get());
+  for (GameObject* r : roots) {
+    if (Transform* p = r->transform_->parent_) std::erase(p->children_, r->transform_);
+    r->transform_->parent_ = nullptr;
+  }
+  Free(objects, comps);
+}
+
+void Runtime::Free(const std::vector<GameObject*>& objects, const std::vector<Component*>& comps) {
+  for (Component* c : comps) {
+    c->dying_ = true;
+    coroutines_.StopAll(c);
+    invokes_.Cancel(c);
+  }
+  coroutines_.Sweep();
+  auto dead = [](Component* c) { return c->dying_; };
+  std::erase_if(pendingStart_, dead);
+  std::erase_if(fixedUpdaters_, dead);
+  std::erase_if(updaters_, dead);
+  std::erase_if(lateUpdaters_, dead);
+  std::erase_if(held_, dead);
+  if (objects.empty()) {
+    // Components alone: their objects remain.
+    for (Component* c : comps) {
+      auto& list = c->gameObject_->components_;
+      std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    return;
+  }
+  for (GameObject* g : objects) {
+    for (auto& c : g->components_)
+      if (!c->dying_) {
+        c->dying_ = true;
+      }
+    g->transform_->children_.clear();
+  }
+  // Objects leave their scenes; the last owner frees them (and their components).
+  std::vector<std::unique_ptr<GameObject>> freed;
+  auto release = [&](Scene* s) {
+    auto& list = s->objects_;
+    for (auto it = list.begin(); it != list.end();) {
+      if (std::find(objects.begin(), objects.end(), it->get()) != objects.end()) {
+        freed.push_back(std::move(*it));
+        it = list.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  if (persistent_) release(persistent_.get());
+  for (auto& s : scenes_) release(s.get());
+  freed.clear();
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  GameObject* root = object->transform_->root()->gameObject();
+  MoveToScene(root, persistent_.get());
+}
+
+void Runtime::MoveToScene(GameObject* root, Scene* scene) {
+  if (!scene || root->scene_ == scene) return;
+  std::vector<GameObject*> objects;
+  CollectObjects(root, objects);
+  Scene* from = root->scene_;
+  if (!from) return;
+  auto& src = from->objects_;
+  for (GameObject* g : objects) {
+    auto it = std::find_if(src.begin(), src.end(),
+                           [g](const std::unique_ptr<GameObject>& p) { return p.get() == g; });
+    if (it == src.end()) continue;
+    scene->objects_.push_back(std::move(*it));
+    src.erase(it);
+    g->scene_ = scene;
+  }
+}
+
+std::vector<Scene*> Runtime::scenesInSearchOrder() {
+  std::vector<Scene*> out;
+  out.push_back(persistent_.get());
+  for (auto& s : scenes_) out.push_back(s.get());
+  return out;
+}
+
+Scene* Runtime::SceneForNewObject() {
+  if (building_) return building_;
+  if (active_) return active_;
+  // Before any scene has loaded, objects go into an unnamed scene.
+  scenes_.push_back(std::make_unique<Scene>("", -1));
+  active_ = scenes_.back().get();
+  return active_;
+}
+
+bool Runtime::SetActive(Scene* s) {
+  for (auto& own : scenes_)
+    if (own.get() == s) {
+      active_ = s;
+      return true;
+    }
+  return false;
+}
+
+// ---- scenes -------------------------------------------------------------------------------
+
+void Runtime::UnloadScene(Scene* s) {
+  std::vector<GameObject*> roots = s->GetRootGameObjects();
+  for (GameObject* g : roots) MarkDestroying(g);
+  if (!roots.empty()) Teardown(roots);
+  s->loaded_ = false;
+  std::erase_if(scenes_, [s](const std::unique_ptr<Scene>& p) { return p.get() == s; });
+  if (active_ == s) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+}
+
+void Runtime::ProcessLoads() {
+  if (pendingLoads_.empty()) return;
+  std::vector<PendingLoad> loads;
+  loads.swap(pendingLoads_);
+  for (auto& l : loads) {
+    if (l.unload) {
+      if (Scene* s = SceneManager::GetSceneByName(l.unloadName)) UnloadScene(s);
+      if (l.op) {
+        l.op->progress = 1.f;
+        l.op->isDone = true;
+      }
+      continue;
+    }
+    if (l.op) {
+      // Loading takes a few frames; it holds at 0.9 until activation is allowed.
+      l.op->progress = std::min(0.9f, l.op->progress + 0.3f);
+      if (l.op->progress < 0.9f || !l.op->allowSceneActivation) {
+        pendingLoads_.push_back(l);
+        continue;
+      }
+    }
+    LoadNow(l.buildIndex, l.mode);
+    if (l.op) {
+      l.op->progress = 1.f;
+      l.op->isDone = true;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+class Object;
+
+// Where an engine system (physics, navigation, animation, audio, input...) plugs into a frame.
+enum class FramePhase {
+  FixedStep,   // after FixedUpdate and its waits, once per fixed step: physics, contacts
+  Input,       // before Update: the driver's input for this frame
+  Advance,     // after delayed calls: animation, navigation, audio, particles
+  EndOfFrame,  // after end-of-frame resumptions, before deferred destroys
+};
+
+// The world: scenes, objects, the frame loop. One per process; Reset gives a clean one.
+//
+// The frame, in order: pending scene loads; Start of new components; as many fixed steps as the
+// scaled time allows (FixedUpdate, WaitForFixedUpdate, physics and contacts); the main-thread
+// queue; input; Update; coroutine resumptions; due delayed calls; animation, navigation, audio
+// and particles; LateUpdate; end-of-frame resumptions; deferred destroys; stored settings flush.
+class Runtime {
+ public:
+  static Runtime& Get();
+  // Tears down every object and scene and resets the clock, the queue and process statics:
+  // what a test or a simulated restart of the game starts from.
+  static void Reset();
+
+  // Runs one frame that took `unscaledDelta` seconds of real time.
+  void Frame(float unscaledDelta);
+
+  // Systems register once (by key) and stay registered across resets.
+  static void RegisterSystem(FramePhase phase, std::string key, std::function<void()> run);
+
+  // Holds back Awake/OnEnable while a scene or template is built; they run when the outermost
+  // scope ends.
+  class BuildScope {
+   public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+  };
+
+  void Destroy(Object* target, float delay);
+  void DestroyImmediate(Object* target);
+  void DontDestroyOnLoad(GameObject* object);
+
+  Scene* persistentScene() { return persistent_.get(); }
+  Scene* activeScene() { return active_; }
+  // Surviving objects first, then scenes in load order.
+  std::vector<Scene*> scenesInSearchOrder();
+  const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes_; }
+
+  CoroutineScheduler& coroutines() { return coroutines_; }
+  InvokeScheduler& invokes() { return invokes_; }
+
+  // Sends OnApplicationPause / OnApplicationQuit to every live component that has it.
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+
+  // Calls a hook, containing any exception it throws (logged to the platform log).
+  static void SafeCall(const Component* c, const char* hook, const std::function<void()>& call);
+
+  // For the engine's own objects.
+  void OnComponentAttached(Component* c);
+  void OnActivationChanged(GameObject* root);
+  void OnEnabledChanged(Component* c);
+  Scene* SceneForNewObject();
+  void MoveToScene(GameObject* root, Scene* scene);
+  std::uint64_t frameIndex() const { return frame_; }
+
+  // Scene loading, used by SceneManager.
+  struct PendingLoad {
+    int buildIndex;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation::State> op;  // null for a synchronous load
+    bool unload = false;
+    std::string unloadName;
+  };
+  void QueueLoad(PendingLoad load) { pendingLoads_.push_back(std::move(load)); }
+  bool SetActive(Scene* s);
+  std::vector<std::function<void(Scene&)>>& sceneLoadedListeners() { return loadedListeners_; }
+
+ private:
+  Runtime();
+  void Reconcile(Component* c);
+  void ReconcileSorted(std::vector<Component*>& list);
+  void RefreshHierarchyFlags(GameObject* g, bool parentActive);
+  void CollectSubtree(GameObject* g, std::vector<Component*>& out) const;
+  void CollectObjects(GameObject* g, std::vector<GameObject*>& out) const;
+  void RunStarts();
+  void RunPass(std::vector<Component*>& list, std::uint32_t bit);
+  void RunFixedSteps();
+  void ProcessLoads();
+  void LoadNow(int buildIndex, LoadSceneMode mode);
+  void UnloadScene(Scene* s);
+  void ProcessDestroys();
+  void Teardown(const std::vector<GameObject*>& roots);
+  void TeardownComponent(Component* c);
+  void Free(const std::vector<GameObject*>& objects, const std::vector<Component*>& comps);
+  void MarkDestroying(Object* target);
+  void RunSystems(FramePhase phase);
+  void InsertSorted(std::vector<Component*>& list, Component* c);
+
+  std::unique_ptr<Scene> persistent_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  Scene* building_ = nullptr;
+
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  std::vector<Component*> held_;  // components touched while hooks are held back
+  int buildDepth_ = 0;
+
+  struct DestroyRequest {
+    Object* target;
+    std::shared_ptr<detail::Life> life;
+    double due;
+  };
+  std::vector<DestroyRequest> destroys_;
+  std::vector<PendingLoad> pendingLoads_;
+  std::vector<std::function<void(Scene&)>> loadedListeners_;
+
+  CoroutineScheduler coroutines_;
+  InvokeScheduler invokes_;
+  double fixedAccumulator_ = 0.0;
+  std::uint64_t frame_ = 0;
+};
+
+void Destroy(Object* target, float delay = 0.f);
+void DestroyImmediate(Object* target);
+void DontDestroyOnLoad(GameObject* object);
+
+// The first active component of its kind: surviving objects first, then scenes in load order,
+// objects in creation order. Disabled components on active objects count.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  for (Scene* s : Runtime::Get().scenesInSearchOrder())
+    for (const auto& g : s->objects())
+      if ((includeInactive || g->activeInHierarchy()) && !g->IsDestroying())
+        if (T* t = g->template GetComponent<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> out;
+  for (Scene* s : Runtime::Get().scenesInSearchOrder())
+    for (const auto& g : s->objects())
+      if ((includeInactive || g->activeInHierarchy()) && !g->IsDestroying())
+        for (T* t : g->template GetComponents<T>()) out.push_back(t);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+// Clock comparisons allow for the rounding of summed frame lengths.
+constexpr double kClockSlack = 1e-7;
+
+std::string DescribeError(const std::exception_ptr& e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    return ex.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+}  // namespace
+
+CoroutineScheduler::~CoroutineScheduler() {
+  Clear();
+}
+
+std::uint64_t CoroutineScheduler::Start(Component* owner, Coroutine routine, std::uint64_t parent) {
+  Coroutine::Handle h = routine.Release();
+  if (!h) return 0;
+  auto task = std::make_unique<Task>(Task{nextId_++, parent, owner, h});
+  h.promise().owner = owner;
+  h.promise().task = task->id;
+  Task* t = task.get();
+  tasks_.push_back(std::move(task));
+  Resume(*t);
+  return t->done ? 0 : t->id;
+}
+
+void CoroutineScheduler::Resume(Task& t) {
+  std::uint64_t id = t.id;
+  ++t.running;
+  ++depth_;
+  t.handle.promise().wait = {};
+  t.handle.resume();
+  --depth_;
+  // `t` stays valid: tasks are only freed by Sweep, which never runs inside a resumption.
+  --t.running;
+  if (!t.handle.done()) return;
+  t.done = true;
+  if (t.handle.promise().error)
+    Log::Error("coroutine failed: " + DescribeError(t.handle.promise().error));
+  // A parent waiting on this one goes on at once.
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    Task& w = *tasks_[i];
+    if (!w.stopped && !w.done && w.running == 0 &&
+        w.handle.promise().wait.kind == detail::WaitKind::Task &&
+        w.handle.promise().wait.task == id)
+      Resume(w);
+  }
+}
+
+CoroutineScheduler::Task* CoroutineScheduler::Find(std::uint64_t id) {
+  for (auto& t : tasks_)
+    if (t->id == id) return t.get();
+  return nullptr;
+}
+const CoroutineScheduler::Task* CoroutineScheduler::Find(std::uint64_t id) const {
+  for (const auto& t : tasks_)
+    if (t->id == id) return t.get();
+  return nullptr;
+}
+
+bool CoroutineScheduler::IsRunning(std::uint64_t id) const {
+  const Task* t = Find(id);
+  return t && !t->stopped && !t->done;
+}
+
+void CoroutineScheduler::Stop(std::uint64_t id) {
+  Task* t = Find(id);
+  if (!t || t->stopped) return;
+  t->stopped = true;
+  // Nested sequences belong to the one that waits on them.
+  for (auto& c : tasks_)
+    if (c->parent == id) Stop(c->id);
+}
+
+void CoroutineScheduler::StopAll(const Component* owner) {
+  for (auto& t : tasks_)
+    if (t->owner == owner) t->stopped = true;
+}
+
+bool CoroutineScheduler::WaitOver(const Task& t, bool endOfFrame, bool fixed) const {
+  const detail::WaitState& w = t.handle.promise().wait;
+  using K = detail::WaitKind;
+  if (endOfFrame) return w.kind == K::EndOfFrame;
+  if (fixed) return w.kind == K::FixedUpdate;
+  if (Time::frameCount <= w.frame) return false;
+  switch (w.kind) {
+    case K::None:
+    case K::NextFrame:
+      return true;
+    case K::GameTime:
+      return Time::timeExact + kClockSlack >= w.until;
+    case K::RealTime:
+      return Time::unscaledTimeExact + kClockSlack >= w.until;
+    case K::Until:
+      return !w.predicate || w.predicate();
+    case K::While:
+      return !w.predicate || !w.predicate();
+    case K::Task:
+      return !IsRunning(w.task);
+    case K::Async:
+      return !w.async || w.async->isDone;
+    case K::EndOfFrame:
+    case K::FixedUpdate:
+      return false;
+  }
+  return false;
+}
+
+void CoroutineScheduler::ResumeWaiting(bool endOfFrame, bool fixed) {
+  std::size_t n = tasks_.size();
+  for (std::size_t i = 0; i < n && i < tasks_.size(); ++i) {
+    Task& t = *tasks_[i];
+    if (t.stopped || t.done || t.running) continue;
+    bool over = false;
+    try {
+      over = WaitOver(t, endOfFrame, fixed);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("coroutine wait predicate failed: ") + e.what());
+      t.stopped = true;
+    }
+    if (over) Resume(t);
+  }
+  if (depth_ == 0) Sweep();
+}
+
+void CoroutineScheduler::ResumeFrameWaits() {
+  ResumeWaiting(false, false);
+}
+void CoroutineScheduler::ResumeFixedUpdateWaits() {
+  ResumeWaiting(false, true);
+}
+void CoroutineScheduler::ResumeEndOfFrameWaits() {
+  ResumeWaiting(true, false);
+}
+
+void CoroutineScheduler::Sweep() {
+  if (depth_ != 0) return;
+  std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) {
+    if ((t->stopped || t->done) && t->running == 0) {
+      t->handle.destroy();
+      return true;
+    }
+    return false;
+  });
+}
+
+void CoroutineScheduler::Clear() {
+  for (auto& t : tasks_) t->stopped = true;
+  depth_ = 0;
+  for (auto& t : tasks_) t->running = 0;
+  Sweep();
+}
+
+void InvokeScheduler::Add(Component* owner, std::string_view method, float delay, float rate,
+                          bool repeating) {
+  entries_.push_back(Entry{owner, std::string(method), Time::timeExact + std::max(0.f, delay), rate,
+                           repeating, nextOrder_++});
+}
+
+void InvokeScheduler::Cancel(const Component* owner) {
+  for (auto& e : entries_)
+    if (e.owner == owner) e.cancelled = true;
+}
+
+void InvokeScheduler::Cancel(const Component* owner, std::string_view method) {
+  for (auto& e : entries_)
+    if (e.owner == owner && e.method == method) e.cancelled = true;
+}
+
+bool InvokeScheduler::IsInvoking(const Component* owner) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return e.owner == owner && !e.cancelled; });
+}
+
+bool InvokeScheduler::IsInvoking(const Component* owner, std::string_view method) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return e.owner == owner && e.method == method && !e.cancelled;
+  });
+}
+
+void InvokeScheduler::RunDue() {
+  std::vector<std::size_t> due;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (!entries_[i].cancelled && Time::timeExact + kClockSlack >= entries_[i].due)
+      due.push_back(i);
+  std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
+    const Entry &x = entries_[a], &y = entries_[b];
+    return x.due != y.due ? x.due < y.due : x.order < y.order;
+  });
+  // Calls may add entries: work from copies and keep indices stable until the sweep.
+  for (std::size_t i : due) {
+    Entry e = entries_[i];
+    if (entries_[i].cancelled || e.owner->IsDestroying()) continue;
+    if (e.repeating && e.rate > 0.f) {
+      entries_[i].due += e.rate;
+    } else {
+      entries_[i].cancelled = true;
+    }
+    if (!e.owner->CallMethod(e.method))
+      Log::Warning("Invoke: no method named '" + e.method + "' to call");
+  }
+  std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/storage/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/ProcessStatics.h"
+
+namespace engine {
+
+namespace {
+struct State {
+  std::string dataPath;
+  std::string dataRoot;
+  std::vector<std::string> urls;
+  bool quit = false;
+  int targetFrameRate = -1;
+  bool development = false;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+};
+State& state() {
+  static State s;
+  return s;
+}
+// The folder settings survive a simulated restart; what the process did does not.
+const bool registered = ProcessStatics::Register([] {
+  State& s = state();
+  s.urls.clear();
+  s.quit = false;
+  s.targetFrameRate = -1;
+  s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+});
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+}  // namespace
+
+bool Application::runInBackground = false;
+
+std::string Application::persistentDataPath() {
+  State& s = state();
+  if (s.dataPath.empty()) {
+    std::string p = Env("FPS_DATA_DIR");
+    if (p.empty()) {
+      std::string xdg = Env("XDG_DATA_HOME");
+      if (xdg.empty()) {
+        std::string home = Env("HOME");
+        xdg = (home.empty() ? std::string(".") : home) + "/.local/share";
+      }
+      p = xdg + "/fps";
+    }
+    s.dataPath = p;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(s.dataPath, ec);
+  return s.dataPath;
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+  state().dataPath = std::move(path);
+}
+
+std::string Application::dataRoot() {
+  State& s = state();
+  if (s.dataRoot.empty()) {
+    std::string p = Env("FPS_GAME_DATA");
+    s.dataRoot = p.empty() ? std::string(FPS_DATA_ROOT) : p;
+  }
+  return s.dataRoot;
+}
+
+void Application::SetDataRoot(std::string path) {
+  state().dataRoot = std::move(path);
+}
+
+std::string Application::version() {
+  return FPS_VERSION;
+}
+std::string Application::identifier() {
+  return "com.fpsgame.botstrike";
+}
+bool Application::isDevelopmentBuild() {
+  return state().development;
+}
+void Application::SetDevelopmentBuild(bool value) {
+  state().development = value;
+}
+
+void Application::OpenURL(const std::string& url) {
+  state().urls.push_back(url);
+}
+const std::vector<std::string>& Application::openedURLs() {
+  return state().urls;
+}
+void Application::Quit() {
+  state().quit = true;
+}
+bool Application::quitRequested() {
+  return state().quit;
+}
+
+int Application::targetFrameRate() {
+  return state().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+  state().targetFrameRate = fps;
+}
+NetworkReachability Application::internetReachability() {
+  return state().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability r) {
+  state().reachability = r;
+}
+
+}  // namespace engine

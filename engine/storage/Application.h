@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class NetworkReachability {
+  NotReachable,
+  ReachableViaCarrierDataNetwork,
+  ReachableViaLocalAreaNetwork
+};
+enum class RuntimePlatform { Android, LinuxPlayer };
+
+// The application: its folders, version and identity, and the requests it makes of the device.
+class Application {
+ public:
+  // The persistent data folder: the one set (by --data-dir), else $FPS_DATA_DIR, else the XDG
+  // data home's "fps" folder. Created on first use.
+  static std::string persistentDataPath();
+  static void SetPersistentDataPath(std::string path);
+  // The shipped data folder (resources, localization, maps...): $FPS_GAME_DATA, else the one
+  // the build points at.
+  static std::string dataRoot();
+  static void SetDataRoot(std::string path);
+
+  static std::string version();
+  static std::string identifier();
+  static std::string productName() { return "fps"; }
+  static bool isEditor() { return false; }
+  static bool isDevelopmentBuild();
+  static void SetDevelopmentBuild(bool value);
+  static RuntimePlatform platform() { return RuntimePlatform::Android; }
+
+  static void OpenURL(const std::string& url);
+  static const std::vector<std::string>& openedURLs();
+  static void Quit();
+  static bool quitRequested();
+
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int fps);
+  static NetworkReachability internetReachability();
+  static void SetInternetReachability(NetworkReachability r);
+  static bool runInBackground;
+};
+
+}  // namespace engine

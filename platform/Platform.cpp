@@ -1,0 +1,1 @@
+// The platform layer's services are added beside this file.
