@@ -1,1 +1,0 @@
-// The platform layer's services are added beside this file.
