@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "core/GunTemplate.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+// The gun catalogue.
+class NewGunsUnlockDetails : public engine::Component {
+ public:
+  static inline engine::Ref<NewGunsUnlockDetails> Instance;
+  static NewGunsUnlockDetails* GetInstance();
+
+  std::vector<GunTemplate> AllGuns;
+
+  static inline int CurrentUsingRifleIndex = 0;
+
+  // The rifle in use; null when the catalogue holds no such gun.
+  const GunTemplate* GetCurrentUsingRifle() const;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// The player's settings, filled by the settings screen.
+class SettingsMainMenu {
+ public:
+  static inline int SENSITIVITY = 0;
+};
