@@ -14,3 +14,6 @@ class ProcessStatics {
 };
 
 }  // namespace engine
+
+// Define such statics in the class's own source file, beside its registration (not `inline` in
+// the header): a use of the static then links that file, and with it the reset.

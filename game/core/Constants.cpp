@@ -2,6 +2,8 @@
 
 #include "engine/core/ProcessStatics.h"
 
+float Constants::Sensitivity = 0.f;
+
 namespace {
 const bool registered = engine::ProcessStatics::Register([] { Constants::Sensitivity = 0.f; });
 }

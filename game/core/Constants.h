@@ -144,7 +144,7 @@ struct Constants {
   static constexpr int PistolIndexForRemoteValue = 15;
 
   // Look sensitivity of the match; 0 until a match starts.
-  static inline float Sensitivity = 0.f;
+  static float Sensitivity;
 
   // Fake player names: the user's team-mates, the opponents, and the two language lists whose
   // halves serve as team-mates and opponents.

@@ -3,6 +3,9 @@
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"
 
+engine::Ref<NewGunsUnlockDetails> NewGunsUnlockDetails::Instance;
+int NewGunsUnlockDetails::CurrentUsingRifleIndex = 0;
+
 namespace {
 const bool registered = engine::ProcessStatics::Register([] {
   NewGunsUnlockDetails::Instance = nullptr;

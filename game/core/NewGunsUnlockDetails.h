@@ -9,12 +9,12 @@
 // The gun catalogue.
 class NewGunsUnlockDetails : public engine::Component {
  public:
-  static inline engine::Ref<NewGunsUnlockDetails> Instance;
+  static engine::Ref<NewGunsUnlockDetails> Instance;
   static NewGunsUnlockDetails* GetInstance();
 
   std::vector<GunTemplate> AllGuns;
 
-  static inline int CurrentUsingRifleIndex = 0;
+  static int CurrentUsingRifleIndex;
 
   // The rifle in use; null when the catalogue holds no such gun.
   const GunTemplate* GetCurrentUsingRifle() const;

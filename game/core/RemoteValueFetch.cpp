@@ -2,6 +2,9 @@
 
 #include "engine/core/ProcessStatics.h"
 
+int RemoteValueFetch::HelmetNumber = 0;
+int RemoteValueFetch::JackerNumber = 0;
+
 namespace {
 const bool registered = engine::ProcessStatics::Register([] {
   RemoteValueFetch::HelmetNumber = 0;

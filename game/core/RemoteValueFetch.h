@@ -3,8 +3,8 @@
 // The live wallet and inventory ledger.
 class RemoteValueFetch {
  public:
-  static inline int HelmetNumber = 0;
-  static inline int JackerNumber = 0;
+  static int HelmetNumber;
+  static int JackerNumber;
 
   // Counts a match in the saved profile.
   static void UpdateGameNumber();

@@ -2,6 +2,8 @@
 
 #include "engine/core/ProcessStatics.h"
 
+int SettingsMainMenu::SENSITIVITY = 0;
+
 namespace {
 const bool registered = engine::ProcessStatics::Register([] { SettingsMainMenu::SENSITIVITY = 0; });
 }

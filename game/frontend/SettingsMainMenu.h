@@ -3,5 +3,5 @@
 // The player's settings, filled by the settings screen.
 class SettingsMainMenu {
  public:
-  static inline int SENSITIVITY = 0;
+  static int SENSITIVITY;
 };
