@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+// The user's ammunition.
+class AmmoManager : public engine::Component {
+ public:
+  static bool NoNeedToReload;
+};

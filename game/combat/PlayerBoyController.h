@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+// The user's body and input facade.
+class PlayerBoyController : public engine::Component {
+ public:
+  static engine::Ref<PlayerBoyController> Instance;
+  static PlayerBoyController* GetInstance();
+
+  void PlayerHit(int /*amount*/) {}
+  void EnemyDeadCursor() {}
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+// The user's death and respawn.
+class PlayerDeadManager : public engine::Component {
+ public:
+  static engine::Ref<PlayerDeadManager> Instance;
+  static PlayerDeadManager* GetInstance();
+
+  void PlayerDead() {}
+};

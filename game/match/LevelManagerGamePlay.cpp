@@ -1,0 +1,16 @@
+#include "match/LevelManagerGamePlay.h"
+
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Runtime.h"
+
+engine::Ref<LevelManagerGamePlay> LevelManagerGamePlay::Instance;
+
+namespace {
+const bool registered =
+    engine::ProcessStatics::Register([] { LevelManagerGamePlay::Instance = nullptr; });
+}  // namespace
+
+LevelManagerGamePlay* LevelManagerGamePlay::GetInstance() {
+  if (Instance) return Instance.get();
+  return engine::FindObjectOfType<LevelManagerGamePlay>();
+}

@@ -1,0 +1,16 @@
+#include "match/MapPartOneGetter.h"
+
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Runtime.h"
+
+engine::Ref<MapPartOneGetter> MapPartOneGetter::Instance;
+
+namespace {
+const bool registered =
+    engine::ProcessStatics::Register([] { MapPartOneGetter::Instance = nullptr; });
+}  // namespace
+
+MapPartOneGetter* MapPartOneGetter::GetInstance() {
+  if (!Instance) Instance = engine::FindObjectOfType<MapPartOneGetter>();
+  return Instance.get();
+}

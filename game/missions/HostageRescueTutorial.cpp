@@ -1,0 +1,16 @@
+#include "missions/HostageRescueTutorial.h"
+
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Runtime.h"
+
+engine::Ref<HostageRescueTutorial> HostageRescueTutorial::Instance;
+
+namespace {
+const bool registered =
+    engine::ProcessStatics::Register([] { HostageRescueTutorial::Instance = nullptr; });
+}  // namespace
+
+HostageRescueTutorial* HostageRescueTutorial::GetInstance() {
+  if (!Instance) Instance = engine::FindObjectOfType<HostageRescueTutorial>();
+  return Instance.get();
+}

@@ -1,0 +1,16 @@
+#include "missions/SniperLevelManager.h"
+
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Runtime.h"
+
+engine::Ref<SniperLevelManager> SniperLevelManager::Instance;
+
+namespace {
+const bool registered =
+    engine::ProcessStatics::Register([] { SniperLevelManager::Instance = nullptr; });
+}  // namespace
+
+SniperLevelManager* SniperLevelManager::GetInstance() {
+  if (!Instance) Instance = engine::FindObjectOfType<SniperLevelManager>();
+  return Instance.get();
+}
