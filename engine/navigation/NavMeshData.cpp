@@ -59,6 +59,10 @@ std::unique_ptr<NavMeshData> NavMeshData::Create(unsigned char* data, int size) 
   }
   d->query_ = dtAllocNavMeshQuery();
   if (!d->query_ || dtStatusFailed(d->query_->init(d->mesh_, kMaxNodes))) return nullptr;
+  const dtMeshTile* tile = static_cast<const dtNavMesh*>(d->mesh_)->getTile(0);
+  if (!tile || !tile->header) return nullptr;
+  d->bmin_ = glm::vec3(tile->header->bmin[0], tile->header->bmin[1], tile->header->bmin[2]);
+  d->bmax_ = glm::vec3(tile->header->bmax[0], tile->header->bmax[1], tile->header->bmax[2]);
   d->generation_ = nextGeneration++;
   return d;
 }
@@ -70,10 +74,14 @@ NavMeshData::~NavMeshData() {
 
 bool NavMeshData::FindNearest(const glm::vec3& p, const glm::vec3& halfExtents, int areaMask,
                               dtPolyRef& ref, glm::vec3& point) const {
+  // Search only where the box meets the mesh: Detour walks every tile position a box covers,
+  // so a huge search box would take forever on its own.
+  glm::vec3 lo = glm::max(p - halfExtents, bmin_), hi = glm::min(p + halfExtents, bmax_);
+  if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return false;
+  glm::vec3 center = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f + glm::vec3(1e-3f);
   dtQueryFilter filter = FilterFor(areaMask);
   NearestCollector collect(*query_, p);
-  if (dtStatusFailed(query_->queryPolygons(&p.x, &halfExtents.x, &filter, &collect)) ||
-      !collect.ref)
+  if (dtStatusFailed(query_->queryPolygons(&center.x, &half.x, &filter, &collect)) || !collect.ref)
     return false;
   ref = collect.ref;
   point = collect.point;

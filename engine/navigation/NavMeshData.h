@@ -48,6 +48,7 @@ class NavMeshData {
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
   std::uint64_t generation_ = 0;
+  glm::vec3 bmin_{0.f}, bmax_{0.f};
 };
 
 }  // namespace engine
