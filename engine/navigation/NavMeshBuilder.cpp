@@ -190,6 +190,11 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& a
   params.walkableClimb = agent.agentClimb;
   rcVcopy(params.bmin, mesh->bmin);
   rcVcopy(params.bmax, mesh->bmax);
+  // Recast's surfaces come out one voxel row above the geometry's tops; lower the mesh so
+  // agents stand on the ground itself.
+  params.bmin[1] -= cfg.ch;
+  params.bmax[1] -= cfg.ch;
+  for (int i = 0; i < detail->nverts; ++i) detail->verts[i * 3 + 1] -= cfg.ch;
   params.cs = cfg.cs;
   params.ch = cfg.ch;
   params.buildBvTree = true;

@@ -114,7 +114,7 @@ TEST_F(NavMeshBuildTest, SamplePositionFindsTheNearestMeshPointWithinMaxDistance
     EXPECT_EQ(hit.hit, c.found);
     if (c.found) {
       EXPECT_NEAR(hit.position.x, c.position.x, 0.3f);
-      EXPECT_NEAR(hit.position.y, c.position.y, 0.2f);
+      EXPECT_NEAR(hit.position.y, c.position.y, 0.02f);
       EXPECT_NEAR(hit.position.z, c.position.z, 0.2f);
       EXPECT_NEAR(hit.distance, glm::length(hit.position - c.source), 1e-4f);
       EXPECT_LE(hit.distance, c.maxDistance);
