@@ -1,0 +1,47 @@
+#include "platform/ServiceTicker.h"
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace platform {
+
+namespace {
+std::map<std::uint64_t, std::function<void(float)>>& ticks() {
+  static std::map<std::uint64_t, std::function<void(float)>> t;
+  return t;
+}
+
+void RunTicks() {
+  // A tick may register or remove services; run those present when the frame got here.
+  std::vector<std::uint64_t> ids;
+  for (const auto& [id, tick] : ticks()) ids.push_back(id);
+  const float delta = engine::Time::unscaledDeltaTime;
+  for (std::uint64_t id : ids) {
+    auto it = ticks().find(id);
+    if (it == ticks().end()) continue;
+    auto tick = it->second;
+    tick(delta);
+  }
+}
+}  // namespace
+
+ServiceTicker::Registration::~Registration() {
+  ticks().erase(id_);
+}
+
+std::unique_ptr<ServiceTicker::Registration> ServiceTicker::Add(
+    std::function<void(float realDelta)> tick) {
+  static const bool registered = [] {
+    engine::Runtime::RegisterSystem(engine::FramePhase::Advance, "platform.services", RunTicks);
+    return true;
+  }();
+  (void)registered;
+  static std::uint64_t lastId = 0;
+  ticks()[++lastId] = std::move(tick);
+  return std::make_unique<Registration>(lastId);
+}
+
+}  // namespace platform
