@@ -1,6 +1,7 @@
 #include "platform/LocalAnalytics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,7 +29,7 @@ std::string LogPath() {
 
 // Opens the log for appending, creating it; -1 on failure.
 int OpenLog(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  return ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
 }
 }  // namespace
 
@@ -108,13 +109,20 @@ bool LocalAnalytics::Append(const std::string& path, const std::string& line) {
   std::lock_guard lock(mutex_);
   int fd = OpenLog(path);
   if (fd < 0) return false;
+  // A line torn by an earlier crash must not swallow this one: start on a fresh line.
+  std::string text = line;
+  struct stat info {};
+  char last = '\n';
+  if (::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 &&
+      last != '\n')
+    text.insert(text.begin(), '\n');
   // One write per line: with O_APPEND the line lands whole at the end of the file.
   ssize_t written;
   do {
-    written = ::write(fd, line.data(), line.size());
+    written = ::write(fd, text.data(), text.size());
   } while (written < 0 && errno == EINTR);
   ::close(fd);
-  return written == static_cast<ssize_t>(line.size());
+  return written == static_cast<ssize_t>(text.size());
 }
 
 }  // namespace platform
