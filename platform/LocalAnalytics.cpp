@@ -43,8 +43,14 @@ void LocalAnalytics::JoinChecks() {
     std::lock_guard lock(mutex_);
     threads.swap(checks_);
   }
-  for (auto& t : threads)
-    if (t.joinable()) t.join();
+  for (auto& t : threads) {
+    if (!t.joinable()) continue;
+    // A callback holding the last reference ends the client on its own worker thread.
+    if (t.get_id() == std::this_thread::get_id())
+      t.detach();
+    else
+      t.join();
+  }
 }
 
 DependencyStatus LocalAnalytics::Check(const std::string& logPath) {
