@@ -155,9 +155,12 @@ void LocalWebRequests::Send(WebRequest request, Callback done) {
     std::thread thread([request = std::move(request), done = std::move(done), asked,
                         cancelled = cancelled_, inFlight = inFlight_, finished]() mutable {
       WebResponse response = Perform(request, *cancelled);
-      engine::MainThread::Post([asked, done = std::move(done), response = std::move(response)] {
-        if (asked == generation().load() && done) done(response);
-      });
+      // A cancelled request belongs to a client that is gone (possibly at process exit, when
+      // the queue itself may be gone): it has no one to answer.
+      if (!cancelled->load())
+        engine::MainThread::Post([asked, done = std::move(done), response = std::move(response)] {
+          if (asked == generation().load() && done) done(response);
+        });
       inFlight->fetch_sub(1);
       finished->store(true);
     });

@@ -12,8 +12,8 @@ namespace platform {
 
 // Web requests through libcurl. Each request runs on its own worker thread; the answer is posted
 // to the main-thread queue and reaches the caller when a frame drains it. Destroying the client
-// cancels what is still running and waits for its workers; answers of an earlier process (before
-// a reset) are dropped.
+// cancels what is still running, without answers, and waits for its workers; answers of an
+// earlier process (before a reset) are dropped.
 class LocalWebRequests final : public IWebRequests {
  public:
   LocalWebRequests();

@@ -43,7 +43,7 @@ TEST_F(NativeBridgeTest, UnknownClassOrMethodIsRefusedRecordedAndLogged) {
 }
 
 TEST_F(NativeBridgeTest, HandleCallsTheActiveBridge) {
-  auto local = dynamic_cast<LocalNativeBridge*>(&Services::Get<INativeBridge>());
+  auto local = std::dynamic_pointer_cast<LocalNativeBridge>(Services::Shared<INativeBridge>());
   ASSERT_NE(local, nullptr);
   NativeClass supervisor("ANRSupervisor");
   EXPECT_TRUE(supervisor.CallStatic("create"));

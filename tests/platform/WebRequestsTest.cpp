@@ -179,8 +179,10 @@ TEST_F(LocalWebRequestsTest, AnswerOfAnEndedProcessIsDropped) {
 TEST_F(LocalWebRequestsTest, CallbackThatThrowsIsContainedAndTheNextAnswerStillArrives) {
   std::string path = WriteFile("a.txt", "A");
   web->Get("file://" + path, [](const WebResponse&) { throw std::runtime_error("bad handler"); });
-  EXPECT_EQ(Fetch("file://" + path).result, WebResult::Success);
+  while (web->inFlight() > 0) std::this_thread::yield();
+  RunFrames(1);
   EXPECT_TRUE(engine::Log::Contains("bad handler"));
+  EXPECT_EQ(Fetch("file://" + path).result, WebResult::Success);
 }
 
 TEST_F(LocalWebRequestsTest, DestroyingTheClientCancelsWhatIsRunning) {
@@ -193,9 +195,8 @@ TEST_F(LocalWebRequestsTest, DestroyingTheClientCancelsWhatIsRunning) {
   web->Send(request, [&](const WebResponse& r) { result = r.result; });
   while (server.requestsServed() == 0) std::this_thread::yield();
   web.reset();  // joins the worker: it must be cancelled rather than waited out
-  RunFrames(1);
-  ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(*result, WebResult::ConnectionError);
+  RunFrames(3);
+  EXPECT_FALSE(result.has_value());  // no one is left to answer
 }
 
 class WebRequestsDoubleTest : public testing_support::EngineFixture {
