@@ -31,6 +31,11 @@ class NrbfDecoder {
     return false;
   }
 
+  const NrbfNode* Missing(const std::string& what) {
+    Fail(what);
+    return nullptr;
+  }
+
   const NrbfNode* NodeOf(const NrbfValue& v) const {
     if (v.kind != NrbfValue::Kind::Node || v.node >= g_.nodes.size()) return nullptr;
     return &g_.nodes[v.node];
@@ -40,13 +45,13 @@ class NrbfDecoder {
   const NrbfNode* ClassNode(const NrbfValue& v, const std::string& type, const std::string& library,
                             std::size_t members) {
     const NrbfNode* n = NodeOf(v);
-    if (!n || n->kind != NrbfNode::Kind::Class) return Fail("expected an object of " + type), nullptr;
+    if (!n || n->kind != NrbfNode::Kind::Class) return Missing("expected an object of " + type);
     const NrbfClassLayout& l = g_.layouts[n->layout];
-    if (l.name != type) return Fail("expected " + type + ", found " + l.name), nullptr;
+    if (l.name != type) return Missing("expected " + type + ", found " + l.name);
     if (l.system != library.empty() || g_.LibraryOf(l) != library)
-      return Fail(type + " from an unexpected library"), nullptr;
+      return Missing(type + " from an unexpected library");
     if (l.memberNames.size() != members || n->values.size() != members)
-      return Fail(type + " has an unexpected member count"), nullptr;
+      return Missing(type + " has an unexpected member count");
     return n;
   }
 
@@ -80,7 +85,7 @@ class NrbfDecoder {
     if (!MemberMatches(l, i, name, {BinaryType::ObjectArray, PrimitiveType::None, {}, {}}))
       return nullptr;
     const NrbfNode* a = NodeOf(n.values[i]);
-    if (!a || a->kind != NrbfNode::Kind::ObjectArray) return Fail(l.name + ": no element array"), nullptr;
+    if (!a || a->kind != NrbfNode::Kind::ObjectArray) return Missing(l.name + ": no element array");
     return a;
   }
 
@@ -114,7 +119,8 @@ class NrbfDecoder {
       return true;
     } else if constexpr (NrbfEnum<F>) {
       using U = std::underlying_type_t<F>;
-      const NrbfNode* n = ClassNode(v, detail::TypeName<F>(names_), detail::LibraryName<F>(names_), 1);
+      const NrbfNode* n =
+          ClassNode(v, detail::TypeName<F>(names_), detail::LibraryName<F>(names_), 1);
       if (!n) return false;
       U raw{};
       if (!BindMember(*n, 0, "value__", raw, depth)) return false;

@@ -111,11 +111,15 @@ class NrbfEncoder {
   template <class F>
   void WriteValue(const F& f) {
     if constexpr (std::is_same_v<F, std::string>) {
-      if (f.empty()) w_.ObjectNull();
-      else w_.ObjectString(NewId(), f);
+      if (f.empty())
+        w_.ObjectNull();
+      else
+        w_.ObjectString(NewId(), f);
     } else if constexpr (std::is_same_v<F, std::optional<std::string>>) {
-      if (!f) w_.ObjectNull();
-      else w_.ObjectString(NewId(), *f);
+      if (!f)
+        w_.ObjectNull();
+      else
+        w_.ObjectString(NewId(), *f);
     } else if constexpr (NrbfEnum<F>) {
       using U = std::underlying_type_t<F>;
       std::vector<NrbfMemberType> members{Member<U>("value__")};

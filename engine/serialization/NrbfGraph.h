@@ -42,10 +42,10 @@ struct NrbfClassLayout {
 struct NrbfNode {
   enum class Kind : std::uint8_t { Class, String, PrimitiveArray, StringArray, ObjectArray };
   Kind kind = Kind::Class;
-  std::uint32_t layout = 0;                            // Class
-  PrimitiveType elementType = PrimitiveType::None;     // PrimitiveArray
-  std::string text;                                    // String
-  std::vector<NrbfValue> values;                       // members or elements
+  std::uint32_t layout = 0;                         // Class
+  PrimitiveType elementType = PrimitiveType::None;  // PrimitiveArray
+  std::string text;                                 // String
+  std::vector<NrbfValue> values;                    // members or elements
 };
 
 // A whole parsed stream with every reference resolved: nodes, class layouts, libraries and

@@ -344,9 +344,9 @@ class Parser {
         std::int32_t id = I32();
         std::size_t length = Count(NrbfLimits::kMaxArrayLength);
         Count(length, totalValues_);
-        std::uint32_t node = NewNode(id, t == RecordType::ArraySingleObject
-                                             ? NrbfNode::Kind::ObjectArray
-                                             : NrbfNode::Kind::StringArray);
+        std::uint32_t node =
+            NewNode(id, t == RecordType::ArraySingleObject ? NrbfNode::Kind::ObjectArray
+                                                           : NrbfNode::Kind::StringArray);
         ReadElements(node, length, depth);
         return node;
       }
@@ -367,8 +367,7 @@ class Parser {
 
 }  // namespace
 
-std::optional<NrbfGraph> NrbfReader::Read(std::span<const std::uint8_t> bytes,
-                                          std::string* error) {
+std::optional<NrbfGraph> NrbfReader::Read(std::span<const std::uint8_t> bytes, std::string* error) {
   try {
     return Parser(bytes).Run();
   } catch (const ParseError& e) {

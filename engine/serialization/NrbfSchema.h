@@ -56,25 +56,39 @@ namespace detail {
 
 template <class T>
 constexpr PrimitiveType PrimitiveOf() {
-  if constexpr (std::is_same_v<T, bool>) return PrimitiveType::Boolean;
-  else if constexpr (std::is_same_v<T, std::uint8_t>) return PrimitiveType::Byte;
-  else if constexpr (std::is_same_v<T, std::int8_t>) return PrimitiveType::SByte;
-  else if constexpr (std::is_same_v<T, std::int16_t>) return PrimitiveType::Int16;
-  else if constexpr (std::is_same_v<T, std::uint16_t>) return PrimitiveType::UInt16;
-  else if constexpr (std::is_same_v<T, std::int32_t>) return PrimitiveType::Int32;
-  else if constexpr (std::is_same_v<T, std::uint32_t>) return PrimitiveType::UInt32;
-  else if constexpr (std::is_same_v<T, std::int64_t>) return PrimitiveType::Int64;
-  else if constexpr (std::is_same_v<T, std::uint64_t>) return PrimitiveType::UInt64;
-  else if constexpr (std::is_same_v<T, float>) return PrimitiveType::Single;
-  else if constexpr (std::is_same_v<T, double>) return PrimitiveType::Double;
-  else return PrimitiveType::None;
+  if constexpr (std::is_same_v<T, bool>)
+    return PrimitiveType::Boolean;
+  else if constexpr (std::is_same_v<T, std::uint8_t>)
+    return PrimitiveType::Byte;
+  else if constexpr (std::is_same_v<T, std::int8_t>)
+    return PrimitiveType::SByte;
+  else if constexpr (std::is_same_v<T, std::int16_t>)
+    return PrimitiveType::Int16;
+  else if constexpr (std::is_same_v<T, std::uint16_t>)
+    return PrimitiveType::UInt16;
+  else if constexpr (std::is_same_v<T, std::int32_t>)
+    return PrimitiveType::Int32;
+  else if constexpr (std::is_same_v<T, std::uint32_t>)
+    return PrimitiveType::UInt32;
+  else if constexpr (std::is_same_v<T, std::int64_t>)
+    return PrimitiveType::Int64;
+  else if constexpr (std::is_same_v<T, std::uint64_t>)
+    return PrimitiveType::UInt64;
+  else if constexpr (std::is_same_v<T, float>)
+    return PrimitiveType::Single;
+  else if constexpr (std::is_same_v<T, double>)
+    return PrimitiveType::Double;
+  else
+    return PrimitiveType::None;
 }
 
 template <class T>
-concept Primitive = PrimitiveOf<T>() != PrimitiveType::None;
+concept Primitive = PrimitiveOf<T>()
+!= PrimitiveType::None;
 
 template <class T>
-concept StringLike = std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>;
+concept StringLike =
+    std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>;
 
 template <class T>
 concept Element = NrbfRecord<T> || NrbfEnum<T>;
@@ -107,9 +121,12 @@ std::string TypeName(const NrbfNames& names);
 // The library a type is recorded under; empty for the core library's system classes.
 template <class T>
 std::string LibraryName(const NrbfNames& names) {
-  if constexpr (List<T>) return {};
-  else if constexpr (Queue<T>) return std::string(kSystemLibraryName);
-  else return names.gameLibrary;
+  if constexpr (List<T>)
+    return {};
+  else if constexpr (Queue<T>)
+    return std::string(kSystemLibraryName);
+  else
+    return names.gameLibrary;
 }
 
 // The assembly-qualified name, as generic type arguments spell it.
@@ -165,8 +182,10 @@ MemberShape ShapeOf(const NrbfNames& names) {
 // Written as a referenced object rather than inline.
 template <class T>
 constexpr bool ByReference() {
-  if constexpr (NrbfRecord<T>) return T::kNrbfByReference;
-  else return List<T> || Queue<T> || PrimitiveArray<T> || StringArray<T>;
+  if constexpr (NrbfRecord<T>)
+    return T::kNrbfByReference;
+  else
+    return List<T> || Queue<T> || PrimitiveArray<T> || StringArray<T>;
 }
 
 template <class T>

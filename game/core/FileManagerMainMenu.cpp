@@ -25,10 +25,14 @@ std::vector<std::uint8_t> ToUtf16BigEndian(const std::string& text) {
     auto c = static_cast<std::uint8_t>(text[i]);
     std::uint32_t cp = 0xFFFD;
     std::size_t len = 1;
-    if (c < 0x80) cp = c;
-    else if ((c >> 5) == 0x6) cp = c & 0x1F, len = 2;
-    else if ((c >> 4) == 0xE) cp = c & 0x0F, len = 3;
-    else if ((c >> 3) == 0x1E) cp = c & 0x07, len = 4;
+    if (c < 0x80)
+      cp = c;
+    else if ((c >> 5) == 0x6)
+      cp = c & 0x1F, len = 2;
+    else if ((c >> 4) == 0xE)
+      cp = c & 0x0F, len = 3;
+    else if ((c >> 3) == 0x1E)
+      cp = c & 0x07, len = 4;
     if (len > 1) {
       if (i + len > text.size()) {
         cp = 0xFFFD;
@@ -211,8 +215,10 @@ std::string FileManagerMainMenu::CreateMD5(const std::string& input) {
   std::string ascii;
   ascii.reserve(input.size());
   for (unsigned char c : input) {
-    if (c < 0x80) ascii.push_back(static_cast<char>(c));
-    else if ((c & 0xC0) != 0x80) ascii.push_back('?');  // one per character, not per byte
+    if (c < 0x80)
+      ascii.push_back(static_cast<char>(c));
+    else if ((c & 0xC0) != 0x80)
+      ascii.push_back('?');  // one per character, not per byte
   }
   return engine::serialization::Md5::Hex(ascii, true);
 }

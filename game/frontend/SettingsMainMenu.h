@@ -8,7 +8,12 @@
 class SettingsMainMenu {
  public:
   enum class GraphicsQuality : std::int32_t { LOW = 1, MEDIUM = 2, HIGH = 3, ULTRA = 5 };
-  enum class FrameRate : std::int32_t { FPS_LOW = 25, FPS_MEDIUM = 38, FPS_HIGH = 50, FPS_ULTRA = 90 };
+  enum class FrameRate : std::int32_t {
+    FPS_LOW = 25,
+    FPS_MEDIUM = 38,
+    FPS_HIGH = 50,
+    FPS_ULTRA = 90
+  };
 };
 
 constexpr std::string_view NrbfEnumName(SettingsMainMenu::GraphicsQuality) {

@@ -228,11 +228,11 @@ struct Box {
 // run of three nulls; junk follows the message end.
 std::vector<std::uint8_t> HandMadeBox() {
   Bytes m;
-  m.u8(0).i32(1).i32(-1).i32(1).i32(0);  // SerializedStreamHeader: root 1, version 1.0
+  m.u8(0).i32(1).i32(-1).i32(1).i32(0);     // SerializedStreamHeader: root 1, version 1.0
   m.u8(12).i32(2).str(kNames.gameLibrary);  // BinaryLibrary 2
-  m.u8(5).i32(1).str("Box").i32(4);          // ClassWithMembersAndTypes, object 1
+  m.u8(5).i32(1).str("Box").i32(4);         // ClassWithMembersAndTypes, object 1
   m.str("Label").str("First").str("Second").str("Names");
-  m.u8(1).u8(4).u8(4).u8(6);  // String, Class, Class, StringArray
+  m.u8(1).u8(4).u8(4).u8(6);                // String, Class, Class, StringArray
   m.str("Cell").i32(2).str("Cell").i32(2);  // ClassTypeInfo of First and Second
   m.i32(2);                                 // library of Box
   m.u8(6).i32(5).str("crate");              // Label: BinaryObjectString 5
@@ -370,8 +370,8 @@ std::vector<std::uint8_t> WrappedQueue(std::int32_t head, std::int32_t tail, std
   auto i32 = [](const char* n) {
     return NrbfMemberType{n, BinaryType::Primitive, PrimitiveType::Int32, {}, 0};
   };
-  w.ClassWithMembersAndTypes(1, name, {items, i32("_head"), i32("_tail"), i32("_size"), i32("_version")},
-                             2);
+  w.ClassWithMembersAndTypes(1, name,
+                             {items, i32("_head"), i32("_tail"), i32("_size"), i32("_version")}, 2);
   w.MemberReference(3);
   w.Int32(head);
   w.Int32(tail);
@@ -384,13 +384,16 @@ std::vector<std::uint8_t> WrappedQueue(std::int32_t head, std::int32_t tail, std
       {"Name", BinaryType::String, PrimitiveType::None, {}, 0},
       {"Feeling", BinaryType::Class, PrimitiveType::None, "Probe+Mood", 4}};
   auto item = [&](std::int32_t id, std::int32_t value, const char* text, bool first) {
-    if (first) w.ClassWithMembersAndTypes(id, "Item", itemMembers, 4);
-    else w.ClassWithId(id, 5);
+    if (first)
+      w.ClassWithMembersAndTypes(id, "Item", itemMembers, 4);
+    else
+      w.ClassWithId(id, 5);
     w.Int32(value);
     w.ObjectString(id + 100, text);
     if (first)
       w.ClassWithMembersAndTypes(id + 200, "Probe+Mood",
-                                 {{"value__", BinaryType::Primitive, PrimitiveType::Int32, {}, 0}}, 4);
+                                 {{"value__", BinaryType::Primitive, PrimitiveType::Int32, {}, 0}},
+                                 4);
     else
       w.ClassWithId(id + 200, 205);
     w.Int32(7);

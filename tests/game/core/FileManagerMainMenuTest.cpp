@@ -75,16 +75,15 @@ PersonalInfoMainMenu Profile() {
 
 std::vector<PurchaseRecord> Inventory(int lines) {
   std::vector<PurchaseRecord> v;
-  for (int i = 0; i < lines; ++i)
-    v.push_back({i, static_cast<AssetData::AmoType>(i % 6), i * 10});
+  for (int i = 0; i < lines; ++i) v.push_back({i, static_cast<AssetData::AmoType>(i % 6), i * 10});
   return v;
 }
 
 SettingsManagerMainMenu::SettingsWrapper Settings() {
   SettingsManagerMainMenu::SettingsWrapper s;
   s.WrapperControlData = {35, true, false};
-  s.WrapperMediaData = {SettingsMainMenu::GraphicsQuality::ULTRA, SettingsMainMenu::FrameRate::FPS_MEDIUM,
-                        70, 80, 55};
+  s.WrapperMediaData = {SettingsMainMenu::GraphicsQuality::ULTRA,
+                        SettingsMainMenu::FrameRate::FPS_MEDIUM, 70, 80, 55};
   return s;
 }
 
@@ -126,8 +125,8 @@ TEST_F(FileManagerTest, FilesCarryThePlatformTypeNames) {
                       ", mscorlib, Version=4.0.0.0, Culture=neutral, "
                       "PublicKeyToken=b77a5c561934e089]]"),
             std::string::npos);
-  for (const char* name : {"Version", "Data", "AssetId", "Category", "PurchaseCount",
-                           "AssetData+AmoType", "value__"})
+  for (const char* name :
+       {"Version", "Data", "AssetId", "Category", "PurchaseCount", "AssetData+AmoType", "value__"})
     EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
@@ -141,7 +140,8 @@ TEST_F(FileManagerTest, MissingFileGivesDefaultAndNamesTheFullPath) {
   EXPECT_EQ(logged.back(), Full(C::PERSONALINFOPATH) + ": this file doesn't exist");
 
   ButtonPosition b = Layout();
-  EXPECT_FALSE(store().DeserializeAndGetData(b, version, std::string(C::CUSTOM_BUTTON_POSITION_DATA)));
+  EXPECT_FALSE(
+      store().DeserializeAndGetData(b, version, std::string(C::CUSTOM_BUTTON_POSITION_DATA)));
   EXPECT_EQ(b, ButtonPosition{});
 }
 
