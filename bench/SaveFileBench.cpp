@@ -16,15 +16,23 @@ namespace {
 
 using C = PlayerConstantDataMainMenu;
 
-// A private data folder for the run, so the benchmark never touches a player's saves.
-FileManagerMainMenu& Store() {
-  static const bool ready = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("fps-bench-" + std::to_string(::getpid()));
+// A private data folder for the run, so the benchmark never touches a player's saves; it is
+// removed when the program ends.
+struct BenchFolder {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("fps-bench-" + std::to_string(::getpid()));
+  BenchFolder() {
     engine::Runtime::Reset();
     engine::Application::SetPersistentDataPath(dir.string());
-    return true;
-  }();
-  (void)ready;
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+FileManagerMainMenu& Store() {
+  static BenchFolder folder;
   return FileManagerMainMenu::GetInstance();
 }
 
