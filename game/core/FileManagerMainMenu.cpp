@@ -4,92 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ExtentionMethods.h"
 #include "core/PlayerConstantDataMainMenu.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/serialization/Md5.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/AtomicFile.h"
-
-namespace {
-
-// UTF-8 text to 16-bit big-endian characters, and back (an odd last byte is ignored, a lone
-// surrogate reads as U+FFFD).
-std::vector<std::uint8_t> ToUtf16BigEndian(const std::string& text) {
-  std::vector<std::uint8_t> out;
-  auto put = [&](std::uint32_t u) {
-    out.push_back(static_cast<std::uint8_t>(u >> 8));
-    out.push_back(static_cast<std::uint8_t>(u & 0xff));
-  };
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto c = static_cast<std::uint8_t>(text[i]);
-    std::uint32_t cp = 0xFFFD;
-    std::size_t len = 1;
-    if (c < 0x80)
-      cp = c;
-    else if ((c >> 5) == 0x6)
-      cp = c & 0x1F, len = 2;
-    else if ((c >> 4) == 0xE)
-      cp = c & 0x0F, len = 3;
-    else if ((c >> 3) == 0x1E)
-      cp = c & 0x07, len = 4;
-    if (len > 1) {
-      if (i + len > text.size()) {
-        cp = 0xFFFD;
-        len = text.size() - i;
-      } else {
-        for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
-      }
-    }
-    i += len;
-    if (cp >= 0x10000 && cp <= 0x10FFFF) {
-      cp -= 0x10000;
-      put(0xD800 + (cp >> 10));
-      put(0xDC00 + (cp & 0x3FF));
-    } else {
-      put(cp > 0xFFFF ? 0xFFFD : cp);
-    }
-  }
-  return out;
-}
-
-void AppendUtf8(std::string& s, std::uint32_t cp) {
-  if (cp < 0x80) {
-    s.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    s.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    s.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    s.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    s.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
-std::string FromUtf16BigEndian(const std::vector<std::uint8_t>& bytes) {
-  std::string s;
-  std::size_t n = bytes.size() / 2;
-  for (std::size_t i = 0; i < n; ++i) {
-    std::uint32_t u = (bytes[2 * i] << 8) | bytes[2 * i + 1];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n) {
-      std::uint32_t low = (bytes[2 * i + 2] << 8) | bytes[2 * i + 3];
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        AppendUtf8(s, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-        ++i;
-        continue;
-      }
-    }
-    AppendUtf8(s, (u >= 0xD800 && u <= 0xDFFF) ? 0xFFFD : u);
-  }
-  return s;
-}
-
-}  // namespace
 
 std::unique_ptr<FileManagerMainMenu> FileManagerMainMenu::_instance;
 const bool FileManagerMainMenu::registered_ =
@@ -155,12 +75,12 @@ std::optional<std::vector<std::uint8_t>> FileManagerMainMenu::GetBytes(
 }
 
 bool FileManagerMainMenu::SetString(const std::string& filePath, const std::string& text) {
-  return SetBytes(filePath, ToUtf16BigEndian(text));
+  return SetBytes(filePath, ExtentionMethods::ToByteArray(text));
 }
 
 std::string FileManagerMainMenu::GetString(const std::string& filePath) const {
   auto bytes = GetBytes(filePath);
-  return bytes ? FromUtf16BigEndian(*bytes) : std::string();
+  return bytes ? ExtentionMethods::ByteArrayToString(*bytes) : std::string();
 }
 
 bool FileManagerMainMenu::SetJsonString(const std::string& filePath, const std::string& text,
