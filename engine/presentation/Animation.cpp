@@ -118,7 +118,7 @@ void Animation::Advance() {
     if (!s->enabled) continue;
     s->time += dt * (std::isfinite(s->speed) ? s->speed : 0.f);
     WrapMode mode = s->wrapMode == WrapMode::Default ? wrapMode : s->wrapMode;
-    bool past = s->speed >= 0.f ? s->time >= s->length : s->time <= 0.f;
+    bool past = s->speed >= 0.f ? s->time + 1e-5f >= s->length : s->time <= 0.f;
     if (!past) continue;
     switch (mode) {
       case WrapMode::Loop:

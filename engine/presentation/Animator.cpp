@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 constexpr float kMinLength = 1e-4f;
 constexpr int kMaxLoopsPerStep = 64;
+// Frame times are floats: 50 frames of 0.02 s fall just short of 1 s.
+constexpr double kSlack = 1e-6;
 enum Notify { kEnter, kUpdate, kExit };
 
 const char* TypeName(AnimatorControllerParameterType t) {
@@ -296,11 +298,11 @@ void Animator::OnDisable() {
 
 void Animator::Advance() {
   if (!isActiveAndEnabled()) return;
-  Update(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime
-                                                        : Time::deltaTime);
+  AdvanceBy(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime
+                                                           : Time::deltaTime);
 }
 
-void Animator::Update(float deltaTime) {
+void Animator::AdvanceBy(float deltaTime) {
   if (!std::isfinite(deltaTime) || deltaTime < 0.f) return;
   Ref<Animator> self(this);
   for (int l = 0; l < layerCount(); ++l) {
@@ -344,7 +346,8 @@ void Animator::FireEvents(int layer, double from, double to, bool inclusive) {
   };
   std::vector<Due> due;
   auto consider = [&](double t, const AnimationEvent& e) {
-    if ((inclusive ? from <= t : from < t) && t <= to) due.push_back({t, &e});
+    if ((inclusive ? from - kSlack <= t : from + kSlack < t) && t <= to + kSlack)
+      due.push_back({t, &e});
   };
   for (const auto& e : st->events) {
     if (!st->loop) {
@@ -352,7 +355,7 @@ void Animator::FireEvents(int layer, double from, double to, bool inclusive) {
       continue;
     }
     double first = std::floor(from);
-    double last = std::min(std::floor(to), first + kMaxLoopsPerStep);
+    double last = std::min(std::floor(to + kSlack), first + kMaxLoopsPerStep);
     for (double k = first; k <= last; k += 1.0) consider(k + e.time, e);
   }
   std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
@@ -419,9 +422,9 @@ bool Animator::TryTransitions(int layer, double from, double to) {
   auto reachedExit = [&](const AnimatorTransition& t) {
     if (!t.exitTime) return true;
     double e = *t.exitTime;
-    if (!st->loop) return to >= e;
-    for (double k = std::floor(from); k <= std::floor(to); k += 1.0)
-      if (from < k + e && k + e <= to) return true;
+    if (!st->loop) return to + kSlack >= e;
+    for (double k = std::floor(from); k <= std::floor(to + kSlack); k += 1.0)
+      if (from + kSlack < k + e && k + e <= to + kSlack) return true;
     return false;
   };
   for (int pass = 0; pass < 2; ++pass) {

@@ -87,8 +87,9 @@ class Animator : public Component {
 
   // Back to the controller's defaults.
   void Rebind();
-  // Advances by `deltaTime` seconds now, outside the engine's step (as the engine's own call).
-  void Update(float deltaTime);
+  // Advances by `deltaTime` seconds now, outside the engine's step (as the engine step does,
+  // without the enabled check).
+  void AdvanceBy(float deltaTime);
 
   // Attaches code to a state of this animator.
   void AddBehaviour(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour);

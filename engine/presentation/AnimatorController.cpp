@@ -105,9 +105,9 @@ AnimatorState ParseState(const json& j, const std::string& at) {
   return s;
 }
 
-AnimatorControllerLayer ParseLayer(const json& j, const std::string& at) {
+AnimatorControllerLayer ParseLayer(const json& j, const std::string& at, bool named) {
   AnimatorControllerLayer layer;
-  if (j.contains("name")) layer.name = String(j, "name", at, true);
+  if (named && j.contains("name")) layer.name = String(j, "name", at, true);
   const json& states = List(j, "states", at);
   for (std::size_t i = 0; i < states.size(); ++i) {
     AnimatorState s = ParseState(states[i], at + ".states[" + std::to_string(i) + "]");
@@ -216,10 +216,10 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
       for (std::size_t i = 0; i < layers.size(); ++i) {
         std::string at = "layers[" + std::to_string(i) + "]";
         if (!layers[i].is_object()) throw BadField(at + ": not an object");
-        c->layers.push_back(ParseLayer(layers[i], at));
+        c->layers.push_back(ParseLayer(layers[i], at, true));
       }
     } else {
-      c->layers.push_back(ParseLayer(j, "(top)"));
+      c->layers.push_back(ParseLayer(j, "(top)", false));
     }
     return c;
   } catch (const BadField& e) {

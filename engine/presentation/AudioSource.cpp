@@ -14,6 +14,10 @@
 
 namespace engine {
 
+namespace {
+constexpr double kSlack = 1e-6;
+}
+
 AudioSource::AudioSource() {
   static const bool system = [] {
     Runtime::RegisterSystem(FramePhase::Advance, "presentation.audio", [] {
@@ -120,7 +124,7 @@ void AudioSource::OnDisable() {
 void AudioSource::Advance() {
   if (paused_ || (AudioListener::pause && !ignoreListenerPause)) return;
   float real = Time::unscaledDeltaTime;
-  float step = real * std::fabs(pitch);
+  double step = static_cast<double>(real) * std::fabs(pitch);
   if (delayed_) {
     if (startedFrame_ != Time::frameCount) delay_ -= real;
     if (delay_ <= 0.f) {
@@ -131,10 +135,10 @@ void AudioSource::Advance() {
   }
   if (playing_ && startedFrame_ != Time::frameCount) {
     time_ += step;
-    float length = clip ? clip->length : 0.f;
-    if (time_ >= length) {
-      if (loop && length > 0.f) {
-        time_ = std::fmod(time_, length);
+    double length = clip ? clip->length : 0.0;
+    if (time_ + kSlack >= length) {
+      if (loop && length > 0.0) {
+        time_ = std::fmod(time_ + kSlack, length);
       } else {
         playing_ = false;
         time_ = 0.f;
@@ -143,7 +147,7 @@ void AudioSource::Advance() {
   }
   for (auto& o : oneShots_)
     if (o.startedFrame != Time::frameCount) o.remaining -= step;
-  std::erase_if(oneShots_, [](const OneShot& o) { return o.remaining <= 0.f; });
+  std::erase_if(oneShots_, [](const OneShot& o) { return o.remaining <= kSlack; });
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ class AudioSource : public Component {
 
   bool isPlaying() const;
   // Seconds into `clip`. Setting it is clamped to the clip.
-  float time() const { return time_; }
+  float time() const { return static_cast<float>(time_); }
   void SetTime(float seconds);
 
   void Play();
@@ -67,10 +67,10 @@ class AudioSource : public Component {
   bool paused_ = false;
   bool delayed_ = false;
   float delay_ = 0.f;
-  float time_ = 0.f;
+  double time_ = 0.0;  // full precision, so a clip ends on the frame its length is reached
   int startedFrame_ = -1;
   struct OneShot {
-    float remaining;
+    double remaining;
     int startedFrame;
   };
   std::vector<OneShot> oneShots_;

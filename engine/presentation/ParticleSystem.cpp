@@ -106,7 +106,7 @@ void ParticleSystem::Advance() {
   float speed = std::isfinite(main.simulationSpeed) ? std::max(0.f, main.simulationSpeed) : 0.f;
   float dt = (main.useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime) * speed;
   for (float& life : particles_) life -= dt;
-  std::erase_if(particles_, [](float life) { return life <= 0.f; });
+  std::erase_if(particles_, [](float life) { return life <= 1e-5f; });
   if (!playing_) return;
   if (emitting_) {
     float duration = std::isfinite(main.duration) ? std::max(0.f, main.duration) : 0.f;
@@ -114,12 +114,13 @@ void ParticleSystem::Advance() {
     if (!main.loop) step = std::min(dt, std::max(0.f, duration - time_));
     if (emission.enabled && std::isfinite(emission.rateOverTime) && emission.rateOverTime > 0.f) {
       accumulator_ += emission.rateOverTime * step;
-      int n = static_cast<int>(std::min(std::floor(accumulator_), static_cast<float>(kHardCap)));
+      int n = static_cast<int>(
+          std::min(std::floor(accumulator_ + 1e-4f), static_cast<float>(kHardCap)));
       accumulator_ -= static_cast<float>(n);
       Spawn(n);
     }
     time_ += dt;
-    if (time_ >= duration) {
+    if (time_ + 1e-5f >= duration) {
       if (main.loop && duration > 0.f)
         time_ = std::fmod(time_, duration);
       else
