@@ -1,3 +1,4 @@
+#include "engine/presentation/Gradient.h"
 #include "engine/presentation/Material.h"
 #include "engine/presentation/MeshRenderer.h"
 #include "engine/presentation/Shader.h"
@@ -118,6 +119,24 @@ TEST_F(MaterialTest, TextureLoadImageGoesThroughTheInstalledDecoder) {
   EXPECT_EQ(t->GetPixel32(0, 1), Color32(255, 0, 0, 255));
   EXPECT_EQ(t->GetPixel32(0, 0), Color32(0, 0, 255, 255));
   Texture2D::SetDecoder(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GradientTest, BlendsBetweenKeysAndHoldsPastTheEnds) {
+  engine::Gradient g;
+  EXPECT_EQ(g.Evaluate(0.3f), engine::Color::white());
+  g.SetKeys({{engine::Color(1.f, 0.f, 0.f), 1.f}, {engine::Color(0.f, 0.f, 1.f), 0.5f}},
+            {{1.f, 0.f}, {0.f, 1.f}});
+  engine::Color mid = g.Evaluate(0.75f);
+  EXPECT_FLOAT_EQ(mid.r, 0.5f);
+  EXPECT_FLOAT_EQ(mid.b, 0.5f);
+  EXPECT_FLOAT_EQ(mid.a, 0.25f);
+  EXPECT_EQ(g.Evaluate(0.1f), engine::Color(0.f, 0.f, 1.f, 0.9f));
+  EXPECT_FLOAT_EQ(g.Evaluate(7.f).a, 0.f);
+  EXPECT_FLOAT_EQ(g.Evaluate(NAN).a, 1.f);
 }
 
 }  // namespace
