@@ -417,7 +417,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 bool Animator::TryTransitions(int layer, double from, double to) {
   const AnimatorState* st = StateOf(layer);
   if (!st) return false;
-  const auto& spec = controller_->layers[static_cast<std::size_t>(layer)];
+  const auto& layerData = controller_->layers[static_cast<std::size_t>(layer)];
   int current = layers_[static_cast<std::size_t>(layer)].state;
   auto reachedExit = [&](const AnimatorTransition& t) {
     if (!t.exitTime) return true;
@@ -428,11 +428,11 @@ bool Animator::TryTransitions(int layer, double from, double to) {
     return false;
   };
   for (int pass = 0; pass < 2; ++pass) {
-    for (const auto& t : spec.transitions) {
+    for (const auto& t : layerData.transitions) {
       bool any = t.from == "Any";
       if (pass == 0 ? !any : any) continue;
       if (!any && t.from != st->name) continue;
-      int target = spec.FindState(t.to);
+      int target = layerData.FindState(t.to);
       if (target < 0 || (any && target == current)) continue;
       if (!reachedExit(t) || !ConditionsHold(t)) continue;
       for (const auto& c : t.conditions) {
