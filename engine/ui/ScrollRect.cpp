@@ -100,8 +100,9 @@ void ScrollRect::SetVerticalNormalizedPosition(float y) {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (!isActiveAndEnabled()) return;
   glm::vec2 local;
+  // From the press point, so the content stays under the finger across the drag threshold.
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
-          View(), eventData.position, eventData.pressEventCamera.get(), local))
+          View(), eventData.pressPosition, eventData.pressEventCamera.get(), local))
     return;
   pointerStart_ = local;
   dragging_ = true;
