@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
+#include "engine/core/GameObject.h"
+
 #include <algorithm>
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransformUtility.h"
 
