@@ -15,6 +15,8 @@
 namespace engine {
 
 namespace {
+int refreshHolds = 0;
+
 Canvas* ParentCanvas(const Canvas* c) {
   Transform* p = c->transform()->parent();
   return p ? p->gameObject()->GetComponentInParent<Canvas>() : nullptr;
@@ -102,8 +104,16 @@ void Canvas::RefreshGeometry() {
   t->SetLocalScale(local);
 }
 
+Canvas::RefreshHold::RefreshHold() {
+  ++refreshHolds;
+}
+
+Canvas::RefreshHold::~RefreshHold() {
+  --refreshHolds;
+}
+
 void Canvas::RefreshRootOf(const Component* c) {
-  if (!c) return;
+  if (!c || refreshHolds > 0) return;
   Canvas* nearest = c->gameObject()->GetComponentInParent<Canvas>();
   if (nearest) nearest->rootCanvas()->RefreshGeometry();
 }

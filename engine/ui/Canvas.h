@@ -46,6 +46,16 @@ class Canvas : public Component {
   static void RefreshRootOf(const Component* c);
   static void ForceUpdateCanvases();
 
+  // While one is alive RefreshRootOf does nothing: a query over many widgets refreshes every
+  // canvas once up front instead of once per widget.
+  class RefreshHold {
+   public:
+    RefreshHold();
+    ~RefreshHold();
+    RefreshHold(const RefreshHold&) = delete;
+    RefreshHold& operator=(const RefreshHold&) = delete;
+  };
+
   void OnEnable() override;
 
  private:

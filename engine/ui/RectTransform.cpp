@@ -56,14 +56,18 @@ void RectTransform::KeepingAnchoredPositions(const std::function<void()>& change
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {
+  if (v == anchorMin_) return;
   KeepingAnchoredPositions([&] { anchorMin_ = v; });
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 v) {
+  if (v == anchorMax_) return;
   KeepingAnchoredPositions([&] { anchorMax_ = v; });
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  // Canvases and layouts set these every refresh: an unchanged value must stay cheap.
+  if (min == anchorMin_ && max == anchorMax_) return;
   KeepingAnchoredPositions([&] {
     anchorMin_ = min;
     anchorMax_ = max;
@@ -71,6 +75,7 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 }
 
 void RectTransform::SetPivot(glm::vec2 v) {
+  if (v == pivot_) return;
   KeepingAnchoredPositions([&] { pivot_ = v; });
 }
 

@@ -42,6 +42,8 @@ void Visit(GameObject* g, glm::vec2 point, int& index, std::vector<Hit>& hits) {
 }  // namespace
 
 std::vector<RaycastResult> UiRaycaster::RaycastAll(glm::vec2 screenPoint) {
+  Canvas::ForceUpdateCanvases();
+  Canvas::RefreshHold hold;
   std::vector<Hit> hits;
   int index = 0;
   for (Scene* s : Runtime::Get().scenesInSearchOrder())
