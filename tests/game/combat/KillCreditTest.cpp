@@ -86,6 +86,7 @@ TEST_F(KillCredit, HeadShotKillOfATeamMateCountsAHeadShotButNoKill) {
   BuildMatch();
   MonsterController* mate = AddBot("Mate", std::string(Constants::PlayersTeam));
   RunSeconds(1.1f);
+  GameManager::GetInstance()->_bulletPowerValue = 50;
   Kill(mate, user, true);
   EXPECT_EQ(user->TotalHeadShots, 1);
   EXPECT_EQ(user->TotalKills, 0);
@@ -103,7 +104,7 @@ TEST_F(KillCredit, RespawnRuleByModeAndLevelType) {
     bool guard;
     bool shownAt5, shownAt9;
   } cases[] = {
-      {"4vs4gamemode", "", 0, false, false, true},          // hidden at 3.5 s, back at 8.5 s
+      {"4vs4gamemode", "", 0, false, false, true},  // hidden at 3.5 s, back at 8.5 s
       {"levelsGameMode", "safeguardMode", 4, false, false, true},
       {"levelsGameMode", "safeguardMode", 5, false, false, false},  // hidden 4 s after death
       {"levelsGameMode", "killEnemyInTime", 2, false, false, true},

@@ -69,8 +69,12 @@ TEST_F(SoldierDamage, UsersDamageTable) {
     EXPECT_EQ(user->MainHealth, c.healthAfter);
     EXPECT_EQ(user->KelvarHealth, c.armourAfter);
     EXPECT_EQ(user->IsDead(), c.dead);
-    if (c.dead) EXPECT_TRUE(GameManager::GetInstance()->IsUserDead);
-    if (c.dead && c.hit != Hit::Blast) EXPECT_EQ(bot->TotalKills, 1);
+    if (c.dead) {
+      EXPECT_TRUE(GameManager::GetInstance()->IsUserDead);
+    }
+    if (c.dead && c.hit != Hit::Blast) {
+      EXPECT_EQ(bot->TotalKills, 1);
+    }
   }
 }
 
@@ -127,11 +131,12 @@ TEST_F(SoldierDamage, HeadHitsOnBots) {
 
 TEST_F(SoldierDamage, FriendlyFireHurtsButIsNotAnswered) {
   GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
+  MonsterController::EnemiesHealth = 100;  // the user's first hit restores this much
   BuildMatch();
   MonsterController* mate = AddBot("Mate", std::string(Constants::PlayersTeam));
   MonsterController* foe = AddBot("Foe", std::string(Constants::OpponentsTeam));
   RunSeconds(1.1f);
-  mate->MainHealth = 100;
+  mate->MainHealth = 40;
   mate->PlayerShut(20, user->gameObject());
   EXPECT_EQ(mate->MainHealth, 80);
   EXPECT_FALSE(mate->_IsFighting);
