@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
-// The player's settings as the rest of the game reads them, filled by the settings screen.
+struct ControlsDataSettingsMainMenu;
+struct MediaDataSettingsMainMenu;
+
+// The player's settings as the rest of the game reads them, kept up to date by the settings
+// screen.
 class SettingsMainMenu {
  public:
   enum class GraphicsQuality : std::int32_t { LOW = 1, MEDIUM = 2, HIGH = 3, ULTRA = 5 };
@@ -15,6 +19,24 @@ class SettingsMainMenu {
   };
 
   static int SENSITIVITY;
+  static bool AUTO_FIRE;
+  static bool VIBRATION;
+  static GraphicsQuality GRAPHICS_QUALITY;
+  static FrameRate FRAME_RATE;
+  static int MUSIC;
+  static int SOUND_EFFECTS;
+  static int FIELD_OF_VIEW;
+
+  // Copies a settings record into the statics; from then on they count as loaded.
+  static void Set(const ControlsDataSettingsMainMenu& controls,
+                  const MediaDataSettingsMainMenu& media);
+  // Whether the statics hold the player's settings (set from a record or loaded) in this run.
+  static bool IsLoaded();
+  // Fills the statics, if nothing has yet in this run, as the settings screen would when it
+  // starts: from the settings file, or from the authored defaults on a first run or when the
+  // file is missing or unreadable. Saving the statics before this would write zeros over the
+  // player's settings.
+  static void EnsureLoaded();
 };
 
 constexpr std::string_view NrbfEnumName(SettingsMainMenu::GraphicsQuality) {

@@ -1,0 +1,20 @@
+#include "frontend/PlayerProfileManagerMainMenu.h"
+
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Runtime.h"
+
+engine::Ref<PlayerProfileManagerMainMenu> PlayerProfileManagerMainMenu::_instance;
+
+namespace {
+const bool registered =
+    engine::ProcessStatics::Register([] { PlayerProfileManagerMainMenu::_instance = nullptr; });
+}
+
+PlayerProfileManagerMainMenu* PlayerProfileManagerMainMenu::GetInstance() {
+  if (!_instance) _instance = engine::FindObjectOfType<PlayerProfileManagerMainMenu>();
+  return _instance.get();
+}
+
+engine::Coroutine PlayerProfileManagerMainMenu::LoadStats() {
+  co_return;
+}

@@ -1,0 +1,16 @@
+#include "frontend/WeaponSelectorButtonsMainMenu.h"
+
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Runtime.h"
+
+engine::Ref<WeaponSelectorButtonsMainMenu> WeaponSelectorButtonsMainMenu::Instance;
+
+namespace {
+const bool registered =
+    engine::ProcessStatics::Register([] { WeaponSelectorButtonsMainMenu::Instance = nullptr; });
+}
+
+WeaponSelectorButtonsMainMenu* WeaponSelectorButtonsMainMenu::GetInstance() {
+  if (!Instance) Instance = engine::FindObjectOfType<WeaponSelectorButtonsMainMenu>();
+  return Instance.get();
+}
