@@ -1,0 +1,191 @@
+#include <algorithm>
+#include <limits>
+
+#include "core/Constants.h"
+#include "core/FetchingAndUpdatingGamestoreMainMenu.h"
+#include "core/FetchingAndUpdatingPlayerManagerMainMenu.h"
+#include "core/FileManagerMainMenu.h"
+#include "core/PlayerConstantDataMainMenu.h"
+#include "core/RemoteValueFetch.h"
+#include "support/MenuScene.h"
+
+namespace {
+
+using C = PlayerConstantDataMainMenu;
+using R = RemoteValueFetch;
+using Amo = AssetData::AmoType;
+
+class Ledger : public testing_support::MenuScene {
+ protected:
+  PersonalInfoMainMenu& Profile() {
+    return *FetchingAndUpdatingPlayerManagerMainMenu::GetInstance()->PlayerSavedInfo;
+  }
+  std::vector<PurchaseRecord>& Live() {
+    return *FetchingAndUpdatingGamestoreMainMenu::GetInstance()->PurchasedRecords;
+  }
+  void SetCount(int id, int count) {
+    for (auto& r : Live())
+      if (r.AssetId == id) r.PurchaseCount = count;
+  }
+  int Saved(int id) {
+    std::vector<PurchaseRecord> r;
+    float v = 0.f;
+    FileManagerMainMenu::GetInstance().DeserializeAndGetData(r, v,
+                                                             std::string(C::ASSETPURCHASEINFOPATH));
+    auto it = std::find_if(r.begin(), r.end(), [id](const PurchaseRecord& p) { return p.AssetId == id; });
+    return it == r.end() ? -1 : it->PurchaseCount;
+  }
+};
+
+TEST_F(Ledger, SplitsEachGunsBulletsAndSavesThemBackUnchanged) {
+  OpenMenu();
+  struct Case {
+    int id, total, loaded, magazines, spare;
+    int *loadedField, *magazineField, *spareField;
+  } cases[] = {
+      {2, 65, 20, 2, 5, &R::ScarBullets, &R::ScarMagazines, &R::ScarExtraaBullets},
+      {2, 40, 20, 1, 0, &R::ScarBullets, &R::ScarMagazines, &R::ScarExtraaBullets},
+      {2, 15, 15, 0, 0, &R::ScarBullets, &R::ScarMagazines, &R::ScarExtraaBullets},
+      {2, 0, 0, 0, 0, &R::ScarBullets, &R::ScarMagazines, &R::ScarExtraaBullets},
+      {2, 20, 20, 0, 0, &R::ScarBullets, &R::ScarMagazines, &R::ScarExtraaBullets},
+      {6, 61, 20, 2, 1, &R::AR15bullets, &R::AR15Magazines, &R::AR15ExtraaBullets},
+      {8, 25, 10, 1, 5, &R::SniperBullets, &R::SniperMagazines, &R::SniperExtraaBullets},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "item " << c.id << ", " << c.total << " bullets");
+    SetCount(c.id, c.total);
+    R::FetchDataFromRemote();
+    EXPECT_EQ(*c.loadedField, c.loaded);
+    EXPECT_EQ(*c.magazineField, c.magazines);
+    EXPECT_EQ(*c.spareField, c.spare);
+    SetCount(c.id, -1);  // the save must rebuild the count from the split
+    R::SaveData();
+    EXPECT_EQ(Saved(c.id), c.total);
+  }
+}
+
+TEST_F(Ledger, LoadsCountsPricesAndTheDefaultGunFromTheRecords) {
+  OpenMenu();
+  FetchingAndUpdatingGamestoreMainMenu::GetInstance()->CurrentDefaultGunId = 13;
+  R::FetchDataFromRemote();
+  EXPECT_EQ(R::GrenadesNumber, 3);
+  EXPECT_EQ(R::HelmetNumber, 1);
+  EXPECT_EQ(R::JackerNumber, 1);
+  EXPECT_EQ(R::DefaultGunIndex, 13);
+  EXPECT_EQ(R::TotalCash, 1000);
+  EXPECT_EQ(R::TotalGold, 100);
+  EXPECT_EQ(R::ScarMagazinePrice, 300);
+  EXPECT_EQ(R::AR15MagazinePrice, 250);
+  EXPECT_EQ(R::SniperMagazinePrice, 400);
+  EXPECT_EQ(R::GrenadePrice, 20);
+  EXPECT_EQ(R::HelmetPrice, 600);
+  EXPECT_EQ(R::KelvarPrice, 40);
+  // A record lost from the file counts as 0, and the save adds it back.
+  Live().erase(Live().begin() + 3);  // the grenades
+  R::FetchDataFromRemote();
+  EXPECT_EQ(R::GrenadesNumber, 0);
+  R::GrenadesNumber = 2;
+  R::SaveData();
+  EXPECT_EQ(Saved(Constants::GrenadesNumberIndex), 2);
+}
+
+TEST_F(Ledger, BalancesAreSaturatedAndNeverWrittenBackNegative) {
+  OpenMenu();
+  Profile().TotalCash = 5'000'000'000ull;
+  Profile().TotalGold = 2'147'483'648ull;
+  R::FetchDataFromRemote();
+  EXPECT_EQ(R::TotalCash, std::numeric_limits<int>::max());
+  EXPECT_EQ(R::TotalGold, std::numeric_limits<int>::max());
+
+  R::TotalCash = -50;
+  R::TotalGold = 75;
+  R::UpdatePurchasedData();
+  EXPECT_EQ(Profile().TotalCash, 0u);
+  EXPECT_EQ(Profile().TotalGold, 75u);
+  R::GameCompleted(1, 0, 10, 0, 0, -1, -7, false);
+  EXPECT_EQ(Profile().TotalCash, 0u);
+  EXPECT_EQ(Profile().TotalGold, 0u);
+}
+
+TEST_F(Ledger, AccessorsAddressOnlyIndicesOneToEleven) {
+  for (int i = 1; i <= 11; ++i) R::SetAmmoCountValue(i, 100 + i);
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(R::GetNumberOfAmmo(i), 100 + i);
+  EXPECT_EQ(R::ScarMagazines, 101);
+  EXPECT_EQ(R::JackerNumber, 111);
+  for (int bad : {0, 12, -1, 1000}) {
+    EXPECT_EQ(R::GetNumberOfAmmo(bad), 0);
+    R::DecreaseAmmoCount(bad, 5);
+    R::SetAmmoCountValue(bad, 5);
+  }
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(R::GetNumberOfAmmo(i), 100 + i);
+  R::DecreaseAmmoCount(9, 102);
+  EXPECT_EQ(R::GrenadesNumber, 7);
+  EXPECT_EQ(R::GetExtraaBulletsCount(15), 0);
+  R::SetExtraaBulletsCount(13, 4);
+  EXPECT_EQ(R::AR15ExtraaBullets, 4);
+}
+
+TEST_F(Ledger, SpareBulletsBecomeAMagazineOnlyWithAMagazineSize) {
+  R::ScarMagazines = 0;
+  R::ScarExtraaBullets = 15;
+  R::AddExtraaBullets(12, 10);
+  EXPECT_EQ(R::ScarExtraaBullets, 5);
+  EXPECT_EQ(R::ScarMagazines, 1);
+
+  R::SniperMagazineCapacity = 0;
+  R::AddExtraaBullets(14, 30);
+  EXPECT_EQ(R::SniperMagazines, 0);
+  EXPECT_EQ(R::SniperExtraaBullets, 30);
+  for (int capacity : {0, -5}) {
+    RemoteValueFetch::Split s = R::SplitBullets(37, capacity);
+    EXPECT_EQ(s.loaded, 37);
+    EXPECT_EQ(s.magazines, 0);
+    EXPECT_EQ(s.spare, 0);
+  }
+}
+
+TEST_F(Ledger, MatchesFoldIntoTheProfileAndTheCampaignListGrows) {
+  OpenMenu();
+  auto* data = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance();
+  data->LevelInfos->assign({{1}, {2}, {3}});
+  R::UpdateGameNumber();
+  R::GameCompleted(6, 2, 80, 3, 1, 1250, 130, 3, 5, true);
+  EXPECT_EQ(*data->LevelInfos, (std::vector<LevelInfo>{{1}, {2}, {3}, {5}}));
+  R::GameCompleted(1, 1, 10, 0, 0, 1250, 130, 0, 4, false);
+  EXPECT_EQ(data->LevelInfos->size(), 4u);
+  EXPECT_EQ(Profile().TotalGame, 1u);
+  EXPECT_EQ(Profile().TotalKills, 7u);
+  EXPECT_EQ(Profile().TotalDeaths, 3u);
+  EXPECT_EQ(Profile().TotalBulletFires, 90u);
+  EXPECT_EQ(Profile().TotalHeadShot, 3u);
+  EXPECT_EQ(Profile().TotalGrenades, 1u);
+  EXPECT_EQ(Profile().TotalWins, 1u);
+  EXPECT_EQ(Profile().TotalCash, 1250u);
+
+  // A new process over the same folder gets back exactly what was saved.
+  PersonalInfoMainMenu before = Profile();
+  SimulateRestart();
+  OpenMenu();
+  EXPECT_EQ(Profile(), before);
+  EXPECT_EQ(*FetchingAndUpdatingPlayerManagerMainMenu::GetInstance()->LevelInfos,
+            (std::vector<LevelInfo>{{1}, {2}, {3}, {5}}));
+}
+
+TEST_F(Ledger, AGrenadeThrowSavedAtOnceSurvivesARestart) {
+  OpenMenu();
+  R::FetchDataFromRemote();
+  R::DecreaseAmmoCount(Constants::GrenadesNumberIndex, 1);
+  R::DecreaseAmmoCount(Constants::SniperBulletsIndex, 3);
+  R::DefaultGunIndex = 14;
+  R::SaveData();
+  SimulateRestart();
+  OpenMenu();
+  R::FetchDataFromRemote();
+  EXPECT_EQ(R::GrenadesNumber, 2);
+  EXPECT_EQ(R::SniperBullets, 10);  // 27 bullets: 10 loaded, 1 magazine, 7 spare
+  EXPECT_EQ(R::SniperMagazines, 1);
+  EXPECT_EQ(R::SniperExtraaBullets, 7);
+  EXPECT_EQ(R::DefaultGunIndex, 14);
+}
+
+}  // namespace
