@@ -38,8 +38,8 @@ TEST_F(GunCatalogue, SortsAuthoredGunsAndSplitsThemByKind) {
   N* catalogue = Build({7, 3, 0, 5, 1, 6, 2, 4});  // authored out of order
   ASSERT_NE(catalogue, nullptr);
   EXPECT_EQ(Names(catalogue->AllGuns),
-            (std::vector<std::string>{"Pistol", "Scar", "AR15", "Sniper", "Revolver", "AK47",
-                                      "M4", "Barrett"}));
+            (std::vector<std::string>{"Pistol", "Scar", "AR15", "Sniper", "Revolver", "AK47", "M4",
+                                      "Barrett"}));
   for (std::size_t i = 0; i < catalogue->AllGuns.size(); ++i)
     EXPECT_EQ(catalogue->AllGuns[i].weaponSetting->WeaponIndex, static_cast<int>(i));
   EXPECT_EQ(Names(catalogue->Pistols), (std::vector<std::string>{"Pistol", "Revolver"}));

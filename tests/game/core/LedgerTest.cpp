@@ -32,7 +32,8 @@ class Ledger : public testing_support::MenuScene {
     float v = 0.f;
     FileManagerMainMenu::GetInstance().DeserializeAndGetData(r, v,
                                                              std::string(C::ASSETPURCHASEINFOPATH));
-    auto it = std::find_if(r.begin(), r.end(), [id](const PurchaseRecord& p) { return p.AssetId == id; });
+    auto it =
+        std::find_if(r.begin(), r.end(), [id](const PurchaseRecord& p) { return p.AssetId == id; });
     return it == r.end() ? -1 : it->PurchaseCount;
   }
 };

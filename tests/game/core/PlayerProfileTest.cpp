@@ -24,8 +24,8 @@ class PlayerProfile : public testing_support::MenuScene {
   PersonalInfoMainMenu SavedProfile() {
     PersonalInfoMainMenu p;
     float v = 0.f;
-    EXPECT_TRUE(
-        FileManagerMainMenu::GetInstance().DeserializeAndGetData(p, v, std::string(C::PERSONALINFOPATH)));
+    EXPECT_TRUE(FileManagerMainMenu::GetInstance().DeserializeAndGetData(
+        p, v, std::string(C::PERSONALINFOPATH)));
     return p;
   }
   std::vector<PurchaseRecord> SavedInventory() {

@@ -41,13 +41,15 @@ class Store : public testing_support::MenuScene {
   PersonalInfoMainMenu SavedProfile() {
     PersonalInfoMainMenu p;
     float v = 0.f;
-    FileManagerMainMenu::GetInstance().DeserializeAndGetData(p, v, std::string(C::PERSONALINFOPATH));
+    FileManagerMainMenu::GetInstance().DeserializeAndGetData(p, v,
+                                                             std::string(C::PERSONALINFOPATH));
     return p;
   }
   // Shows the catalogue item with that id.
   void Show(int id) {
     auto& list = store()._AssetGroupList;
-    auto it = std::find_if(list.begin(), list.end(), [id](const AssetData& a) { return a.AssetID == id; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [id](const AssetData& a) { return a.AssetID == id; });
     ASSERT_NE(it, list.end());
     store().ShowNewItem(static_cast<int>(it - list.begin()));
   }
@@ -60,7 +62,8 @@ TEST_F(Store, FirstRunSeedsTheSixRecordsInOrderAndSavesThem) {
                                           {10, Amo::Helmet, 1},  {11, Amo::Kelvar, 1}};
   EXPECT_EQ(Live(), expected);
   EXPECT_EQ(Saved(), expected);
-  EXPECT_EQ(store().PurchasedRecords, FetchingAndUpdatingGamestoreMainMenu::GetInstance()->PurchasedRecords);
+  EXPECT_EQ(store().PurchasedRecords,
+            FetchingAndUpdatingGamestoreMainMenu::GetInstance()->PurchasedRecords);
   EXPECT_FALSE(engine::Prefs::HasKey(C::CURRENTLYSELECTEDGUN));
   // The catalogue copy outlives the menu.
   EXPECT_EQ(FetchingAndUpdatingGamestoreMainMenu::GetInstance()->AssetDataInfo.size(), 6u);

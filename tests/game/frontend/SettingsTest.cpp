@@ -35,7 +35,8 @@ class Settings : public testing_support::MenuScene {
         return engine::Ref<Button>(g->AddComponent<Button>());
       };
       auto slider = [root](const char* name) {
-        return engine::Ref<Slider>(GameObject::Create(name, root->transform())->AddComponent<Slider>());
+        return engine::Ref<Slider>(
+            GameObject::Create(name, root->transform())->AddComponent<Slider>());
       };
       auto panel = [root](const char* name) {
         return engine::Ref<GameObject>(GameObject::Create(name, root->transform()));
@@ -82,8 +83,8 @@ class Settings : public testing_support::MenuScene {
   Wrapper ReadSettings() {
     Wrapper w;
     float v = 0.f;
-    EXPECT_TRUE(
-        FileManagerMainMenu::GetInstance().DeserializeAndGetData(w, v, std::string(C::SETTINGSINFOPATH)));
+    EXPECT_TRUE(FileManagerMainMenu::GetInstance().DeserializeAndGetData(
+        w, v, std::string(C::SETTINGSINFOPATH)));
     return w;
   }
   // A later run: the first run is over and the inventory exists.
@@ -155,7 +156,8 @@ TEST_F(Settings, ALaterRunShowsTheFileAndLeavingSavesTheEdits) {
 
   screen->BackButton->onClick.Invoke();
   EXPECT_FALSE(screen->SettingsPanel->activeSelf());
-  Wrapper expected = {{37, true, true}, {S::GraphicsQuality::ULTRA, S::FrameRate::FPS_MEDIUM, 80, 30, 40}};
+  Wrapper expected = {{37, true, true},
+                      {S::GraphicsQuality::ULTRA, S::FrameRate::FPS_MEDIUM, 80, 30, 40}};
   EXPECT_EQ(ReadSettings(), expected);
 
   // A new process reads back exactly what was saved.
