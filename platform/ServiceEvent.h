@@ -11,17 +11,19 @@
 
 namespace platform {
 
-// An event a service raises on the main thread (ad rewarded, fetch completed...). Handlers run
-// in the order they were added. A handler that throws is logged and dropped for that call only:
-// one faulty listener must not keep the others, or the service, from going on.
+// An event a service raises on the main thread (ad rewarded, fetch completed, language
+// changed...). Listeners run in the order they were added and are removed by the token Add
+// gave. A listener that throws is logged and the others still hear the event: one faulty
+// listener must not keep the rest, or the service, from going on. Listeners added while the
+// event is being raised hear it from the next raise; a removed one is never called again.
 template <class... Args>
 class ServiceEvent {
  public:
-  using Handler = std::function<void(Args...)>;
+  using Handler = std::function<void(const Args&...)>;
 
+  ServiceEvent() = default;
   explicit ServiceEvent(std::string name) : name_(std::move(name)) {}
 
-  // Returns a token for Remove.
   std::uint64_t Add(Handler handler) {
     handlers_.push_back({++lastId_, std::move(handler)});
     return lastId_;
@@ -31,18 +33,21 @@ class ServiceEvent {
   }
   void Clear() { handlers_.clear(); }
   std::size_t count() const { return handlers_.size(); }
+  std::size_t size() const { return handlers_.size(); }
 
-  void Raise(Args... args) const {
-    // A handler may add or remove handlers; this call goes to the ones there when it started.
-    const auto snapshot = handlers_;
-    for (const auto& entry : snapshot) {
-      if (!entry.handler) continue;
+  void Raise(const Args&... args) const {
+    std::vector<std::uint64_t> tokens;
+    tokens.reserve(handlers_.size());
+    for (const auto& e : handlers_) tokens.push_back(e.id);
+    for (std::uint64_t token : tokens) {
+      Handler call = Find(token);
+      if (!call) continue;
       try {
-        entry.handler(args...);
-      } catch (const std::exception& e) {
-        engine::Log::Error(name_ + ": a handler failed: " + e.what());
+        call(args...);
+      } catch (const std::exception& ex) {
+        engine::Log::Error(Describe() + ": a listener failed: " + ex.what());
       } catch (...) {
-        engine::Log::Error(name_ + ": a handler failed");
+        engine::Log::Error(Describe() + ": a listener failed");
       }
     }
   }
@@ -52,9 +57,16 @@ class ServiceEvent {
     std::uint64_t id;
     Handler handler;
   };
-  std::string name_;
+  Handler Find(std::uint64_t token) const {
+    for (const auto& e : handlers_)
+      if (e.id == token) return e.handler;
+    return nullptr;
+  }
+  std::string Describe() const { return name_.empty() ? std::string("event") : name_; }
+
   std::vector<Entry> handlers_;
   std::uint64_t lastId_ = 0;
+  std::string name_;
 };
 
 }  // namespace platform

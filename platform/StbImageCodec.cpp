@@ -1,0 +1,84 @@
+#include "platform/StbImageCodec.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+// Only the two formats the game exchanges: fewer decoders, less to go wrong on bad input.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_MAX_DIMENSIONS 65536
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#define STBI_WRITE_NO_STDIO
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace platform {
+
+namespace {
+void Append(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+  auto* bytes = static_cast<const std::uint8_t*>(data);
+  if (size > 0) out->insert(out->end(), bytes, bytes + size);
+}
+}  // namespace
+
+template <>
+std::shared_ptr<IImageCodec> MakeLocalService<IImageCodec>() {
+  return std::make_shared<StbImageCodec>();
+}
+
+bool StbImageCodec::WithinLimits(int width, int height) const {
+  if (width <= 0 || height <= 0) return false;
+  if (width > limits_.maxWidth || height > limits_.maxHeight) return false;
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) <= limits_.maxPixels;
+}
+
+std::optional<Image> StbImageCodec::Decode(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty() || bytes.size() > limits_.maxInputBytes || bytes.size() > INT_MAX)
+    return std::nullopt;
+  const int length = static_cast<int>(bytes.size());
+  int width = 0, height = 0, channels = 0;
+  // The header first: the size is checked before any pixel is allocated.
+  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return std::nullopt;
+  if (!WithinLimits(width, height)) return std::nullopt;
+
+  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
+  if (!pixels) return std::nullopt;
+  Image image;
+  if (WithinLimits(width, height)) {
+    image.width = width;
+    image.height = height;
+    std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+    image.rgba.assign(pixels, pixels + count);
+  }
+  stbi_image_free(pixels);
+  if (!image.valid()) return std::nullopt;
+  return image;
+}
+
+std::optional<std::vector<std::uint8_t>> StbImageCodec::EncodeJpeg(const Image& image,
+                                                                   int quality) {
+  if (!image.valid() || !WithinLimits(image.width, image.height)) return std::nullopt;
+  std::vector<std::uint8_t> out;
+  int q = std::clamp(quality, 1, 100);
+  if (!stbi_write_jpg_to_func(&Append, &out, image.width, image.height, 4, image.rgba.data(), q) ||
+      out.empty())
+    return std::nullopt;
+  return out;
+}
+
+std::optional<std::vector<std::uint8_t>> StbImageCodec::EncodePng(const Image& image) {
+  if (!image.valid() || !WithinLimits(image.width, image.height)) return std::nullopt;
+  std::vector<std::uint8_t> out;
+  if (!stbi_write_png_to_func(&Append, &out, image.width, image.height, 4, image.rgba.data(),
+                              image.width * 4) ||
+      out.empty())
+    return std::nullopt;
+  return out;
+}
+
+}  // namespace platform
