@@ -43,7 +43,7 @@ void GuardSoldierManager::Start() {
     soldier->HeadCollider->gameObject()->SetTag(std::string(Constants::OpponentsHead));
   soldier->MainHealth = static_cast<int>(MonsterController::EnemiesHealth);
   if (soldier->HealthSlider)
-    soldier->HealthSlider->maxValue = static_cast<float>(soldier->MainHealth);
+    soldier->HealthSlider->SetMaxValue(static_cast<float>(soldier->MainHealth));
 }
 
 void GuardSoldierManager::GuardDied() {

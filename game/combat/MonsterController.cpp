@@ -139,7 +139,7 @@ void MonsterController::OnEnable() {
     } else {
       MainHealth = FullHealth();
       if (HealthSlider) {
-        HealthSlider->maxValue = static_cast<float>(MainHealth);
+        HealthSlider->SetMaxValue(static_cast<float>(MainHealth));
         HealthSlider->SetValue(static_cast<float>(MainHealth));
       }
       for (engine::Collider* c : {static_cast<engine::Collider*>(HeadSnapCollider.get()),
@@ -188,7 +188,7 @@ void MonsterController::Start() {
   _thisMovementController = GetComponent<BotsMovementController>();
   bool playersSide = Team == Constants::PlayersTeam;
   if (SignOnHead) {
-    SignOnHead->SetSprite(playersSide ? PlayersTeamSign : OpponentsTeamSign);
+    SignOnHead->sprite = playersSide ? PlayersTeamSign : OpponentsTeamSign;
     SignOnHead->gameObject()->SetActive(true);
   }
   if (HealthSlider) HealthSlider->gameObject()->SetActive(false);
