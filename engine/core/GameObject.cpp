@@ -37,6 +37,7 @@ void GameObject::SetLayer(int layer) {
     Log::Warning("SetLayer: layer out of 0..31 ignored");
     return;
   }
+  if (layer_ != layer) Transform::NoteChange();
   layer_ = layer;
 }
 

@@ -17,6 +17,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   glm::vec3 worldScale = lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
+  Touch();
   Runtime& rt = Runtime::Get();
   if (parent) {
     parent->children_.push_back(this);
@@ -29,6 +30,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
                             ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                             ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
+    Touch();
   }
   rt.OnActivationChanged(gameObject());
 }
@@ -84,6 +86,12 @@ void Transform::SetAsFirstSibling() {
   SetSiblingIndex(0);
 }
 
+std::uint64_t Transform::chainChangeStamp() const {
+  std::uint64_t newest = 0;
+  for (const Transform* t = this; t; t = t->parent_) newest = std::max(newest, t->stamp_);
+  return newest;
+}
+
 bool Transform::IsChildOf(const Transform* ancestor) const {
   for (const Transform* t = this; t; t = t->parent_)
     if (t == ancestor) return true;
@@ -95,6 +103,7 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
   localRotation_ = Quaternion::Euler(d);
+  Touch();
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -114,6 +123,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
   localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.f)) : p;
+  Touch();
 }
 
 glm::quat Transform::rotation() const {
@@ -122,6 +132,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::SetRotation(const glm::quat& q) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  Touch();
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -180,17 +191,19 @@ void Transform::Translate(const glm::vec3& delta, Space space) {
 
 void Transform::Rotate(const glm::vec3& euler, Space space) {
   glm::quat q = Quaternion::Euler(euler);
-  if (space == Space::Self)
+  if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-  else
+    Touch();
+  } else
     SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const glm::vec3& axis, float degrees, Space space) {
   glm::quat q = Quaternion::AngleAxis(degrees, axis);
-  if (space == Space::Self)
+  if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-  else
+    Touch();
+  } else
     SetRotation(q * rotation());
 }
 

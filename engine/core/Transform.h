@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,11 +34,20 @@ class Transform : public Component {
   bool IsChildOf(const Transform* ancestor) const;
 
   glm::vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   glm::quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    Touch();
+  }
   glm::vec3 localScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Touch();
+  }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -72,7 +82,19 @@ class Transform : public Component {
   void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = {0, 1, 0});
   void LookAt(const Transform* target, const glm::vec3& worldUp = {0, 1, 0});
 
+  // Change stamps, so that systems mirroring poses (physics) re-sync only what moved: every
+  // change of a local pose, scale or parent takes the next value of a process-wide counter.
+  // A world pose has changed when any stamp along the parent chain is newer than the last look.
+  static std::uint64_t changeCounter() { return changeCounter_; }
+  std::uint64_t changeStamp() const { return stamp_; }
+  std::uint64_t chainChangeStamp() const;
+  // Counts a change that is not a pose (an object's layer) so that mirrors look again.
+  static void NoteChange() { ++changeCounter_; }
+
  private:
+  void Touch() { stamp_ = ++changeCounter_; }
+  static inline std::uint64_t changeCounter_ = 0;
+  std::uint64_t stamp_ = 0;
   friend class GameObject;
   friend class Runtime;
   Transform* parent_ = nullptr;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
+
+class btCollisionShape;
+
+namespace engine {
+
+class Rigidbody;
+
+// Base of the box, sphere and capsule colliders. A collider follows its object's transform:
+// the world pose and the lossy scale are copied into the physics world before each physics step
+// and before each query. It is in the world only while it is enabled and its object is active.
+//
+// Contacts: the first enabled non-trigger collider on a Rigidbody's own object is that body's
+// shape; every other collider (triggers, colliders of child objects) is a separate object that
+// follows its transform and counts as part of the nearest Rigidbody among its parents
+// (`attachedRigidbody`). Colliders that share a body never touch each other.
+//
+// When a collider leaves the world (disabled, its object deactivated, destroyed), every contact
+// it had ends: OnTriggerExit / OnCollisionExit are delivered at once to the objects on both sides
+// that are still active (so an object that was switched off hears nothing, the one it touched
+// does). A collider freed by a runtime reset leaves silently.
+class Collider : public Component {
+ public:
+  ~Collider() override;
+
+  glm::vec3 center() const { return center_; }
+  void SetCenter(const glm::vec3& c);
+  bool isTrigger() const { return isTrigger_; }
+  void SetIsTrigger(bool value);
+
+  // The Rigidbody on this object or the nearest one among its parents; null when none.
+  Rigidbody* attachedRigidbody() const;
+  // The world-space box around the collider.
+  Bounds bounds() const;
+  // The point of the collider nearest `point` (world space); `point` itself when inside.
+  glm::vec3 ClosestPoint(const glm::vec3& point) const;
+  bool ContainsPoint(const glm::vec3& point) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // ---- for the physics world -------------------------------------------------------------
+  // The primitive in the collider's frame (centred, rotated with the object), sized for `scale`.
+  virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const = 0;
+  // Nearest point to `p` (collider frame) on or in the primitive.
+  virtual glm::vec3 ClosestPointLocal(const glm::vec3& p, const glm::vec3& scale) const = 0;
+  // Half size of the box around the primitive (collider frame).
+  virtual glm::vec3 HalfExtentsLocal(const glm::vec3& scale) const = 0;
+  // World position of the collider frame's origin (the scaled centre).
+  glm::vec3 WorldCenter() const;
+
+ protected:
+  // Sizes changed: the world rebuilds the shape.
+  void ShapeChanged();
+
+ private:
+  glm::vec3 center_{0.f};
+  bool isTrigger_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+// Bullet keeps points a little apart in its manifolds; only touching ones count.
+constexpr float kTouching = 1e-3f;
+
+std::uint32_t HookFor(bool trigger, int phase) {
+  static constexpr std::uint32_t kTrigger[] = {kHookTriggerEnter, kHookTriggerStay,
+                                               kHookTriggerExit};
+  static constexpr std::uint32_t kCollision[] = {kHookCollisionEnter, kHookCollisionStay,
+                                                 kHookCollisionExit};
+  return trigger ? kTrigger[phase] : kCollision[phase];
+}
+
+const char* HookName(bool trigger, int phase) {
+  static const char* kTrigger[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+  static const char* kCollision[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+  return trigger ? kTrigger[phase] : kCollision[phase];
+}
+
+void Collect(GameObject* g, std::uint32_t bit, std::vector<Ref<Component>>& out) {
+  if (!g->activeInHierarchy() || g->IsDestroying()) return;
+  for (const auto& c : g->components())
+    if ((c->hookMask() & bit) && !c->IsDestroying()) out.emplace_back(c.get());
+}
+}  // namespace
+
+void ContactTracker::Update(btDispatcher* dispatcher) {
+  ++step_;
+  std::map<Key, Pair> current;
+  std::vector<Key> order;
+  int n = dispatcher->getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+    auto* c0 = static_cast<Collider*>(m->getBody0()->getUserPointer());
+    auto* c1 = static_cast<Collider*>(m->getBody1()->getUserPointer());
+    if (!c0 || !c1 || c0 == c1) continue;
+    std::vector<ContactPoint> points;
+    glm::vec3 impulse(0.f);
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& p = m->getContactPoint(j);
+      if (p.getDistance() > kTouching) continue;
+      ContactPoint cp;
+      cp.point = ToGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+      cp.normal = ToGlm(p.m_normalWorldOnB);  // from body 1 toward body 0
+      cp.separation = p.getDistance();
+      impulse += cp.normal * p.getAppliedImpulse();
+      points.push_back(cp);
+    }
+    if (points.empty()) continue;
+    bool trigger = c0->isTrigger() || c1->isTrigger();
+    Rigidbody* r0 = c0->attachedRigidbody();
+    Rigidbody* r1 = c1->attachedRigidbody();
+    if (trigger ? !(r0 || r1) : !((r0 && !r0->isKinematic()) || (r1 && !r1->isKinematic())))
+      continue;
+    // A manifold kept from before a matrix change must not count.
+    if (Physics::GetIgnoreLayerCollision(c0->gameObject()->layer(), c1->gameObject()->layer()))
+      continue;
+    if (c0->GetInstanceID() > c1->GetInstanceID()) {
+      std::swap(c0, c1);
+      for (auto& cp : points) cp.normal = -cp.normal;
+      impulse = -impulse;
+    }
+    for (auto& cp : points) {
+      cp.thisCollider = c0;
+      cp.otherCollider = c1;
+    }
+    Key key{c0->GetInstanceID(), c1->GetInstanceID()};
+    auto [it, fresh] = current.try_emplace(key);
+    Pair& pair = it->second;
+    if (fresh) {
+      pair.a = c0;
+      pair.b = c1;
+      pair.trigger = trigger;
+      order.push_back(key);
+    }
+    pair.contacts.insert(pair.contacts.end(), points.begin(), points.end());
+    pair.impulse += impulse;
+    pair.step = step_;
+  }
+
+  std::vector<std::pair<Pair, Phase>> events;
+  for (const Key& k : order)
+    events.emplace_back(current[k], pairs_.count(k) ? Phase::Stay : Phase::Enter);
+  for (auto& [k, p] : pairs_)
+    if (!current.count(k)) {
+      Pair ended = p;
+      ended.contacts.clear();
+      events.emplace_back(std::move(ended), Phase::Exit);
+    }
+  pairs_ = std::move(current);
+  order_ = std::move(order);
+  // Callbacks may destroy, disable or move anything; every pointer is re-checked on the way.
+  for (auto& [p, phase] : events) Deliver(p, phase);
+}
+
+void ContactTracker::Forget(Collider* c, bool notify) {
+  std::int64_t id = c->GetInstanceID();
+  std::vector<Pair> ended;
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (it->first.first == id || it->first.second == id) {
+      ended.push_back(it->second);
+      ended.back().contacts.clear();
+      it = pairs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (!notify) return;
+  for (const Pair& p : ended) Deliver(p, Phase::Exit);
+}
+
+void ContactTracker::Deliver(const Pair& p, Phase phase) {
+  Collider* a = p.a.get();
+  Collider* b = p.b.get();
+  if (!a || !b) return;
+  DeliverTo(a, b, p, phase, true);
+  a = p.a.get();
+  b = p.b.get();
+  if (!a || !b) return;
+  DeliverTo(b, a, p, phase, false);
+}
+
+void ContactTracker::DeliverTo(Collider* self, Collider* other, const Pair& p, Phase phase,
+                               bool selfIsA) {
+  int ph = static_cast<int>(phase);
+  std::uint32_t bit = HookFor(p.trigger, ph);
+  std::vector<Ref<Component>> targets;
+  Collect(self->gameObject(), bit, targets);
+  Rigidbody* selfBody = self->attachedRigidbody();
+  if (selfBody && selfBody->gameObject() != self->gameObject())
+    Collect(selfBody->gameObject(), bit, targets);
+  if (targets.empty()) return;
+  const char* name = HookName(p.trigger, ph);
+  Ref<Collider> otherRef(other);
+
+  if (p.trigger) {
+    for (auto& t : targets) {
+      Component* c = t.get();
+      Collider* o = otherRef.get();
+      if (!c || !o) continue;
+      Runtime::SafeCall(c, name, [c, o, phase] {
+        if (phase == Phase::Enter)
+          c->OnTriggerEnter(o);
+        else if (phase == Phase::Stay)
+          c->OnTriggerStay(o);
+        else
+          c->OnTriggerExit(o);
+      });
+    }
+    return;
+  }
+
+  Collision col;
+  col.collider = other;
+  Rigidbody* otherBody = other->attachedRigidbody();
+  col.rigidbody = otherBody;
+  glm::vec3 selfV = selfBody ? selfBody->preStepVelocity() : glm::vec3(0.f);
+  glm::vec3 otherV = otherBody ? otherBody->preStepVelocity() : glm::vec3(0.f);
+  col.relativeVelocity = otherV - selfV;
+  col.impulse = selfIsA ? p.impulse : -p.impulse;
+  for (ContactPoint cp : p.contacts) {
+    if (!selfIsA) cp.normal = -cp.normal;
+    cp.thisCollider = self;
+    cp.otherCollider = other;
+    col.contacts.push_back(cp);
+  }
+  for (auto& t : targets) {
+    Component* c = t.get();
+    if (!c) continue;
+    Runtime::SafeCall(c, name, [c, &col, phase] {
+      if (phase == Phase::Enter)
+        c->OnCollisionEnter(col);
+      else if (phase == Phase::Stay)
+        c->OnCollisionStay(col);
+      else
+        c->OnCollisionExit(col);
+    });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,452 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<PhysicsWorld>& instance() {
+  static std::unique_ptr<PhysicsWorld> w;
+  return w;
+}
+
+// Objects that cannot move never need a contact test between them; parts of one body never
+// touch each other; the layer matrix has the last word.
+bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) {
+  int ka = a->getUserIndex(), kb = b->getUserIndex();
+  if (ka == 0 && kb == 0) return false;
+  if (ka != 0 && ka == kb) return false;
+  return !Physics::GetIgnoreLayerCollision(a->getUserIndex2(), b->getUserIndex2());
+}
+
+class FilteringDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return PairAllowed(a, b) && btCollisionDispatcher::needsCollision(a, b);
+  }
+};
+
+class PairFilter : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    return PairAllowed(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                       static_cast<const btCollisionObject*>(p1->m_clientObject));
+  }
+};
+
+int GroupOf(int layer) {
+  return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u));
+}
+
+btTransform PoseOf(const Transform* t) {
+  return ToBt(t->position(), t->rotation());
+}
+
+// Bullet's damping is a fraction lost per second; the engine's drag removes drag * dt of the
+// velocity each step.
+float DampingFor(float drag, float dt) {
+  if (dt <= 0.f || drag <= 0.f) return 0.f;
+  float keep = std::max(0.f, 1.f - drag * dt);
+  return std::clamp(1.f - std::pow(keep, 1.f / dt), 0.f, 1.f);
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+  auto& w = instance();
+  if (!w) {
+    w.reset(new PhysicsWorld());
+    static const bool registered = [] {
+      Runtime::RegisterSystem(FramePhase::FixedStep, "physics", [] {
+        if (PhysicsWorld* p = PhysicsWorld::IfExists()) p->Step(Time::fixedDeltaTime);
+      });
+      return true;
+    }();
+    (void)registered;
+  }
+  return *w;
+}
+
+PhysicsWorld* PhysicsWorld::IfExists() {
+  return instance().get();
+}
+
+void PhysicsWorld::Destroy() {
+  instance().reset();
+}
+
+PhysicsWorld::PhysicsWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<FilteringDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      filter_(std::make_unique<PairFilter>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      emptyShape_(std::make_unique<btEmptyShape>()),
+      contacts_(std::make_unique<ContactTracker>()) {
+  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                     solver_.get(), config_.get());
+  // Static colliders move only when their transform does; Sync refreshes those boxes itself.
+  world_->setForceUpdateAllAabbs(false);
+  gravity_ = Physics::gravity;
+  world_->setGravity(ToBt(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& [c, slot] : colliders_)
+    if (slot.object) world_->removeCollisionObject(slot.object.get());
+  for (auto& [rb, slot] : bodies_) {
+    world_->removeRigidBody(slot.body.get());
+    rb->BindBody(nullptr);
+  }
+  colliders_.clear();
+  bodies_.clear();
+  world_.reset();
+}
+
+int PhysicsWorld::BodyKey(const Rigidbody* rb) {
+  if (!rb) return 0;
+  return static_cast<int>(rb->GetInstanceID() & 0x3FFFFFFF) + 1;
+}
+
+// ---- membership ----------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider* c) {
+  if (colliders_.count(c)) return;
+  GameObject* g = c->gameObject();
+  Detach(g);
+  colliders_[c];
+  Attach(g);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c, bool notify) {
+  auto it = colliders_.find(c);
+  if (it == colliders_.end()) return;
+  if (!notify) {
+    // Freed with its object: touch nothing but Bullet and our own tables.
+    if (it->second.object) world_->removeCollisionObject(it->second.object.get());
+    for (auto& [rb, slot] : bodies_)
+      if (slot.primary == c) {
+        world_->removeRigidBody(slot.body.get());
+        slot.body->setCollisionShape(emptyShape_.get());
+        slot.body->setUserPointer(nullptr);
+        slot.primary = nullptr;
+        world_->addRigidBody(slot.body.get(), GroupOf(slot.layer), -1);
+      }
+    colliders_.erase(it);
+    contacts_->Forget(c, false);
+    return;
+  }
+  GameObject* g = c->gameObject();
+  Detach(g);
+  colliders_.erase(c);
+  Attach(g);
+  contacts_->Forget(c, true);
+}
+
+void PhysicsWorld::AddBody(Rigidbody* rb) {
+  if (bodies_.count(rb)) return;
+  GameObject* g = rb->gameObject();
+  // One body per object, as in every mainstream engine.
+  for (auto& [other, slot] : bodies_)
+    if (other->gameObject() == g) return;
+  Detach(g);
+  bodies_[rb];
+  Attach(g);
+  RebuildSubtreeColliders(g);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* rb, bool tidy) {
+  auto it = bodies_.find(rb);
+  if (it == bodies_.end()) return;
+  world_->removeRigidBody(it->second.body.get());
+  rb->BindBody(nullptr);
+  if (!tidy) {
+    bodies_.erase(it);
+    return;
+  }
+  GameObject* g = rb->gameObject();
+  Detach(g);
+  bodies_.erase(rb);
+  Attach(g);
+  RebuildSubtreeColliders(g);
+}
+
+void PhysicsWorld::Rebuild(GameObject* g) {
+  Detach(g);
+  Attach(g);
+}
+
+void PhysicsWorld::RebuildSubtreeColliders(GameObject* g) {
+  // Colliders below a body count as part of it; their body key changes with it.
+  for (Transform* child : g->transform()->children()) {
+    GameObject* d = child->gameObject();
+    for (Collider* c : d->GetComponents<Collider>())
+      if (colliders_.count(c)) {
+        Rebuild(d);
+        break;
+      }
+    RebuildSubtreeColliders(d);
+  }
+}
+
+void PhysicsWorld::Detach(GameObject* g) {
+  for (Collider* c : g->GetComponents<Collider>()) {
+    auto it = colliders_.find(c);
+    if (it != colliders_.end() && it->second.object)
+      world_->removeCollisionObject(it->second.object.get());
+  }
+  for (Rigidbody* rb : g->GetComponents<Rigidbody>()) {
+    auto it = bodies_.find(rb);
+    if (it != bodies_.end() && it->second.body) world_->removeRigidBody(it->second.body.get());
+  }
+}
+
+void PhysicsWorld::Attach(GameObject* g) {
+  Rigidbody* rb = nullptr;
+  for (Rigidbody* r : g->GetComponents<Rigidbody>())
+    if (bodies_.count(r)) {
+      rb = r;
+      break;
+    }
+  Collider* primary = nullptr;
+  std::vector<Collider*> mine;
+  for (Collider* c : g->GetComponents<Collider>()) {
+    auto it = colliders_.find(c);
+    if (it == colliders_.end()) continue;
+    mine.push_back(c);
+    ColliderSlot& slot = it->second;
+    slot.layer = g->layer();
+    slot.bodyKey = BodyKey(c->attachedRigidbody());
+    BuildShape(c, slot);
+    if (rb && !primary && !c->isTrigger()) primary = c;
+  }
+  for (Collider* c : mine) {
+    ColliderSlot& slot = colliders_[c];
+    if (c == primary) {
+      slot.object.reset();
+      continue;
+    }
+    PlaceObject(c, slot);
+    world_->addCollisionObject(slot.object.get(), GroupOf(slot.layer), -1);
+  }
+  if (rb) {
+    BodySlot& slot = bodies_[rb];
+    slot.primary = primary;
+    slot.layer = g->layer();
+    ConfigureBody(rb, slot);
+    world_->addRigidBody(slot.body.get(), GroupOf(slot.layer), -1);
+  }
+}
+
+void PhysicsWorld::BuildShape(Collider* c, ColliderSlot& slot) {
+  slot.scale = c->transform()->lossyScale();
+  slot.child = c->CreateShape(slot.scale);
+  slot.compound = std::make_unique<btCompoundShape>(false, 1);
+  btTransform offset(btQuaternion::getIdentity(), ToBt(c->center() * slot.scale));
+  slot.compound->addChildShape(offset, slot.child.get());
+}
+
+void PhysicsWorld::PlaceObject(Collider* c, ColliderSlot& slot) {
+  if (!slot.object) slot.object = std::make_unique<btCollisionObject>();
+  btCollisionObject* o = slot.object.get();
+  o->setCollisionShape(slot.compound.get());
+  int flags = btCollisionObject::CF_STATIC_OBJECT;
+  if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  o->setCollisionFlags(flags);
+  o->setWorldTransform(PoseOf(c->transform()));
+  o->setUserPointer(c);
+  o->setUserIndex(slot.bodyKey);
+  o->setUserIndex2(slot.layer);
+  slot.stamp = c->transform()->chainChangeStamp();
+}
+
+void PhysicsWorld::ConfigureBody(Rigidbody* rb, BodySlot& slot) {
+  btCollisionShape* shape = emptyShape_.get();
+  glm::vec3 half(0.f);
+  if (slot.primary) {
+    ColliderSlot& cs = colliders_[slot.primary];
+    // Bullet sweeps only convex shapes for continuous collision, so a centred collider is used
+    // as it is; an off-centre one needs the compound and moves without sweeping.
+    shape = slot.primary->center() == glm::vec3(0.f) ? cs.child.get() : cs.compound.get();
+    half = slot.primary->HalfExtentsLocal(cs.scale);
+  }
+  if (!slot.body) {
+    btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, shape);
+    info.m_friction = 0.6f;
+    info.m_restitution = 0.f;
+    slot.body = std::make_unique<btRigidBody>(info);
+    glm::vec3 v = rb->velocity(), w = rb->angularVelocity();
+    slot.body->setLinearVelocity(ToBt(v));
+    slot.body->setAngularVelocity(ToBt(w));
+    rb->BindBody(slot.body.get());
+  }
+  btRigidBody* b = slot.body.get();
+  b->setCollisionShape(shape);
+  int flags = b->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (rb->isKinematic()) {
+    b->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    b->setMassProps(0.f, btVector3(0, 0, 0));
+    b->setLinearVelocity(btVector3(0, 0, 0));
+    b->setAngularVelocity(btVector3(0, 0, 0));
+    b->forceActivationState(DISABLE_DEACTIVATION);
+    b->setCcdMotionThreshold(0.f);
+  } else {
+    b->setCollisionFlags(flags);
+    btVector3 inertia(0, 0, 0);
+    if (slot.primary)
+      shape->calculateLocalInertia(rb->mass(), inertia);
+    else
+      inertia.setValue(rb->mass() * 0.1f, rb->mass() * 0.1f, rb->mass() * 0.1f);
+    b->setMassProps(rb->mass(), inertia);
+    b->forceActivationState(ACTIVE_TAG);
+    b->activate(true);
+    float smallest = std::min({half.x, half.y, half.z});
+    if (smallest > 0.f) {
+      // Continuous collision: a body moving more than half its size in a step is swept.
+      b->setCcdMotionThreshold(smallest * 0.5f);
+      b->setCcdSweptSphereRadius(smallest * 0.5f);
+    } else {
+      b->setCcdMotionThreshold(0.f);
+    }
+  }
+  b->updateInertiaTensor();
+  if (rb->useGravity()) {
+    b->setFlags(b->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    b->setGravity(ToBt(gravity_));
+  } else {
+    b->setFlags(b->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b->setGravity(btVector3(0, 0, 0));
+  }
+  std::uint32_t k = rb->constraints();
+  b->setLinearFactor(btVector3((k & kFreezePositionX) ? 0 : 1, (k & kFreezePositionY) ? 0 : 1,
+                               (k & kFreezePositionZ) ? 0 : 1));
+  b->setAngularFactor(btVector3((k & kFreezeRotationX) ? 0 : 1, (k & kFreezeRotationY) ? 0 : 1,
+                                (k & kFreezeRotationZ) ? 0 : 1));
+  b->setSleepingThresholds(0.1f, 0.1f);
+  Transform* t = rb->transform();
+  b->setWorldTransform(PoseOf(t));
+  b->setInterpolationWorldTransform(b->getWorldTransform());
+  b->setUserPointer(slot.primary);
+  b->setUserIndex(BodyKey(rb));
+  b->setUserIndex2(slot.layer);
+  slot.stamp = t->chainChangeStamp();
+}
+
+void PhysicsWorld::RefilterPairs() {
+  // Fresh broadphase proxies: the pairs are found again under the present filter.
+  std::vector<GameObject*> objects;
+  for (auto& [c, slot] : colliders_) objects.push_back(c->gameObject());
+  for (auto& [rb, slot] : bodies_) objects.push_back(rb->gameObject());
+  std::sort(objects.begin(), objects.end());
+  objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+  for (GameObject* g : objects) Rebuild(g);
+}
+
+// ---- the step ------------------------------------------------------------------------------
+
+void PhysicsWorld::Sync() {
+  if (Transform::changeCounter() == syncedCounter_) return;
+  std::vector<GameObject*> rebuild;
+  for (auto& [c, slot] : colliders_) {
+    GameObject* g = c->gameObject();
+    if (g->layer() != slot.layer) {
+      rebuild.push_back(g);
+      continue;
+    }
+    Transform* t = c->transform();
+    std::uint64_t stamp = t->chainChangeStamp();
+    if (stamp <= slot.stamp) continue;
+    slot.stamp = stamp;
+    if (t->lossyScale() != slot.scale || BodyKey(c->attachedRigidbody()) != slot.bodyKey) {
+      rebuild.push_back(g);
+      continue;
+    }
+    if (slot.object) {
+      slot.object->setWorldTransform(PoseOf(t));
+      world_->updateSingleAabb(slot.object.get());
+    }
+  }
+  for (auto& [rb, slot] : bodies_) {
+    GameObject* g = rb->gameObject();
+    if (g->layer() != slot.layer) {
+      rebuild.push_back(g);
+      continue;
+    }
+    Transform* t = rb->transform();
+    std::uint64_t stamp = t->chainChangeStamp();
+    if (stamp <= slot.stamp) continue;
+    slot.stamp = stamp;
+    // Moved by hand: the body jumps there.
+    btRigidBody* b = slot.body.get();
+    b->setWorldTransform(PoseOf(t));
+    b->setInterpolationWorldTransform(b->getWorldTransform());
+    b->activate(true);
+    world_->updateSingleAabb(b);
+  }
+  std::sort(rebuild.begin(), rebuild.end());
+  rebuild.erase(std::unique(rebuild.begin(), rebuild.end()), rebuild.end());
+  for (GameObject* g : rebuild) Rebuild(g);
+  syncedCounter_ = Transform::changeCounter();
+}
+
+void PhysicsWorld::Step(float dt) {
+  if (dt <= 0.f) return;
+  Sync();
+  if (Physics::gravity != gravity_) {
+    gravity_ = Physics::gravity;
+    world_->setGravity(ToBt(gravity_));
+  }
+  std::vector<Rigidbody*> moved;
+  for (auto& [rb, slot] : bodies_) {
+    btRigidBody* b = slot.body.get();
+    rb->SetPreStepVelocity(ToGlm(b->getLinearVelocity()));
+    glm::vec3 p;
+    glm::quat q;
+    bool hasP = false, hasQ = false;
+    if (rb->TakeMoveTarget(p, q, hasP, hasQ)) {
+      btTransform from = b->getWorldTransform();
+      btTransform to = from;
+      if (hasP) to.setOrigin(ToBt(p));
+      if (hasQ) to.setRotation(ToBt(q));
+      if (rb->isKinematic()) {
+        // The solver pushes others with the velocity of the move.
+        b->setLinearVelocity((to.getOrigin() - from.getOrigin()) / dt);
+        rb->SetPreStepVelocity(ToGlm(b->getLinearVelocity()));
+      }
+      b->setWorldTransform(to);
+      b->setInterpolationWorldTransform(to);
+      b->activate(true);
+      moved.push_back(rb);
+    } else if (rb->isKinematic()) {
+      b->setLinearVelocity(btVector3(0, 0, 0));
+    }
+    if (!rb->isKinematic())
+      b->setDamping(DampingFor(rb->drag(), dt), DampingFor(rb->angularDrag(), dt));
+  }
+  world_->stepSimulation(dt, 0, dt);
+  for (auto& [rb, slot] : bodies_) {
+    btRigidBody* b = slot.body.get();
+    bool wasMoved = std::find(moved.begin(), moved.end(), rb) != moved.end();
+    if (rb->isKinematic() ? !wasMoved : !b->isActive()) continue;
+    Transform* t = rb->transform();
+    const btTransform& pose = b->getWorldTransform();
+    t->SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+    slot.stamp = t->chainChangeStamp();
+  }
+  contacts_->Update(dispatcher_.get());
+}
+
+}  // namespace engine

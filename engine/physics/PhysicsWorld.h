@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btEmptyShape;
+class btOverlapFilterCallback;
+class btRigidBody;
+
+namespace engine {
+
+class Collider;
+class ContactTracker;
+class GameObject;
+class Rigidbody;
+
+// The Bullet world behind colliders, bodies and queries: one per process, created on first use,
+// gone with a runtime reset (so every test starts from an empty world). It registers the physics
+// step with the runtime's fixed step. Only enabled colliders and bodies of active objects are in
+// it; they leave it in their OnDisable or, failing that, their destructor, so Bullet never holds
+// a pointer to a freed component.
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Get();
+  static PhysicsWorld* IfExists();
+  static void Destroy();
+  ~PhysicsWorld();
+
+  void AddCollider(Collider* c);
+  // `notify`: deliver the exits of its contacts (false when freed by a reset).
+  void RemoveCollider(Collider* c, bool notify);
+  void AddBody(Rigidbody* rb);
+  // `tidy`: also re-attach the colliders that belonged to it (false when freed by a reset).
+  void RemoveBody(Rigidbody* rb, bool tidy);
+  // A collider's size or trigger flag, or a body's mass, kinematic flag or constraints changed.
+  void Rebuild(GameObject* g);
+  bool Contains(const Collider* c) const { return colliders_.count(const_cast<Collider*>(c)) > 0; }
+
+  // Copies transforms that changed since the last look into the world.
+  void Sync();
+  // One fixed step: sync, integrate, write poses back, deliver contacts.
+  void Step(float dt);
+  // Drops every contact pair so the layer matrix applies to pairs already touching.
+  void RefilterPairs();
+
+  btDiscreteDynamicsWorld* world() const { return world_.get(); }
+
+  // Value of a collision object's user index: which body a collider belongs to (0 = none).
+  static int BodyKey(const Rigidbody* rb);
+
+ private:
+  PhysicsWorld();
+  struct ColliderSlot {
+    std::unique_ptr<btCollisionShape> child;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCollisionObject> object;  // null while it is its body's shape
+    std::uint64_t stamp = 0;
+    glm::vec3 scale{1.f};
+    int layer = 0;
+    int bodyKey = 0;
+  };
+  struct BodySlot {
+    std::unique_ptr<btRigidBody> body;
+    Collider* primary = nullptr;
+    std::uint64_t stamp = 0;
+    int layer = 0;
+  };
+  void Detach(GameObject* g);
+  void Attach(GameObject* g);
+  void BuildShape(Collider* c, ColliderSlot& slot);
+  void ConfigureBody(Rigidbody* rb, BodySlot& slot);
+  void PlaceObject(Collider* c, ColliderSlot& slot);
+  void RebuildSubtreeColliders(GameObject* g);
+
+  std::unique_ptr<btCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+  std::unique_ptr<btConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<btEmptyShape> emptyShape_;
+  std::unique_ptr<ContactTracker> contacts_;
+  std::unordered_map<Collider*, ColliderSlot> colliders_;
+  std::unordered_map<Rigidbody*, BodySlot> bodies_;
+  std::uint64_t syncedCounter_ = ~0ull;
+  glm::vec3 gravity_{0.f};
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData& /*eventData*/) {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  ++clicks_;
+  onClick.Invoke();
+}
+
+}  // namespace engine

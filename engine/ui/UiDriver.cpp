@@ -1,0 +1,57 @@
+#include "engine/ui/UiDriver.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace engine {
+
+namespace {
+// A pointer id no finger or mouse uses.
+constexpr int kDriverPointer = -1000;
+}  // namespace
+
+glm::vec2 UiDriver::ScreenCenter(const Button* button) {
+  auto* rt = button->GetComponent<RectTransform>();
+  if (!rt) return glm::vec2(button->transform()->position());
+  Canvas::RefreshRootOf(rt);
+  glm::vec3 world = rt->transform()->TransformPoint({rt->rect().center(), 0.f});
+  Canvas* canvas = button->GetComponentInParent<Canvas>();
+  return RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, world);
+}
+
+void UiDriver::TapAt(glm::vec2 screenPoint) {
+  EventSystem::PointerDown(kDriverPointer, screenPoint);
+  EventSystem::PointerUp(kDriverPointer, screenPoint);
+}
+
+bool UiDriver::Press(std::string_view objectName) {
+  Ref<Button> chosen;
+  for (Button* b : FindObjectsOfType<Button>()) {
+    if (b->name() != objectName || !b->isActiveAndEnabled()) continue;
+    if (!chosen) chosen = b;
+    RaycastResult hit = UiRaycaster::Raycast(ScreenCenter(b));
+    if (hit.gameObject && hit.gameObject->transform()->IsChildOf(b->transform())) {
+      chosen = b;
+      break;
+    }
+  }
+  if (!chosen) {
+    Log::Warning("UiDriver: no active button named " + std::string(objectName));
+    return false;
+  }
+  int before = chosen->clickCount();
+  TapAt(ScreenCenter(chosen.get()));
+  return chosen && chosen->clickCount() > before;
+}
+
+}  // namespace engine

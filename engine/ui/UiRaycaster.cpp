@@ -1,0 +1,64 @@
+#include "engine/ui/UiRaycaster.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+namespace {
+struct Hit {
+  std::tuple<int, float, int, int> key;  // overlay, camera depth, sorting order, hierarchy index
+  RaycastResult result;
+};
+
+void Visit(GameObject* g, glm::vec2 point, int& index, std::vector<Hit>& hits) {
+  if (!g->activeInHierarchy() || g->IsDestroying()) return;
+  for (Graphic* graphic : g->GetComponents<Graphic>()) {
+    if (!graphic->enabled() || !graphic->raycastTarget) continue;
+    Canvas* canvas = graphic->canvas();
+    if (!canvas || !canvas->isShown() || !CanvasGroup::AllowsRaycasts(graphic)) continue;
+    Camera* cam = canvas->eventCamera();
+    if (!graphic->Raycast(point, cam)) continue;
+    bool overlay = cam == nullptr;
+    Hit h;
+    h.key = {overlay ? 1 : 0, overlay ? 0.f : cam->depth, canvas->effectiveSortingOrder(), index};
+    h.result.gameObject = g;
+    h.result.graphic = graphic;
+    h.result.eventCamera = cam;
+    h.result.screenPosition = point;
+    hits.push_back(std::move(h));
+  }
+  ++index;
+  for (Transform* child : g->transform()->children())
+    Visit(child->gameObject(), point, index, hits);
+}
+}  // namespace
+
+std::vector<RaycastResult> UiRaycaster::RaycastAll(glm::vec2 screenPoint) {
+  Canvas::ForceUpdateCanvases();
+  Canvas::RefreshHold hold;
+  std::vector<Hit> hits;
+  int index = 0;
+  for (Scene* s : Runtime::Get().scenesInSearchOrder())
+    for (GameObject* root : s->GetRootGameObjects()) Visit(root, screenPoint, index, hits);
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const Hit& a, const Hit& b) { return a.key > b.key; });
+  std::vector<RaycastResult> out;
+  out.reserve(hits.size());
+  for (auto& h : hits) out.push_back(std::move(h.result));
+  return out;
+}
+
+RaycastResult UiRaycaster::Raycast(glm::vec2 screenPoint) {
+  auto all = RaycastAll(screenPoint);
+  return all.empty() ? RaycastResult{} : all.front();
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "PhysicsTestSupport.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+class PhysicsTrigger : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    LoadScene("s", [](Scene&) {});
+    zone = Box("zone", {0, 0, 0}, {2, 2, 2}, 0, true);
+    zone->gameObject()->AddComponent<ContactLog>()->log = &log;
+    player = Ball("player", {0, 0, -5}, 0.5f);
+    player->SetIsKinematic(true);
+    player->gameObject()->AddComponent<ContactLog>()->log = &log;
+  }
+  BoxCollider* zone = nullptr;
+  Rigidbody* player = nullptr;
+  std::vector<std::string> log;
+};
+}  // namespace
+
+TEST_F(PhysicsTrigger, EnterThenStayEachStepThenExitOnBothSides) {
+  RunFrames(2);
+  EXPECT_TRUE(log.empty());
+  player->transform()->SetPosition({0, 0, 0});
+  RunFrames(1);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"zone.TriggerEnter:player", "player.TriggerEnter:zone"}));
+  log.clear();
+  RunFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"zone.TriggerStay:player", "player.TriggerStay:zone",
+                                           "zone.TriggerStay:player", "player.TriggerStay:zone"}));
+  log.clear();
+  player->transform()->SetPosition({0, 0, 5});
+  RunFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"zone.TriggerExit:player", "player.TriggerExit:zone"}));
+}
+
+TEST_F(PhysicsTrigger, ATriggerOnAnInactiveObjectNeverFires) {
+  zone->gameObject()->SetActive(false);
+  player->transform()->SetPosition({0, 0, 0});
+  RunFrames(5);
+  EXPECT_TRUE(log.empty());
+  // Nor does a disabled collider.
+  zone->SetEnabled(false);
+  zone->gameObject()->SetActive(true);
+  RunFrames(5);
+  EXPECT_TRUE(log.empty());
+  zone->SetEnabled(true);
+  RunFrames(1);
+  EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(PhysicsTrigger, SwitchingOffEndsTheContactForTheSideStillActive) {
+  player->transform()->SetPosition({0, 0, 0});
+  RunFrames(1);
+  log.clear();
+  // Deactivated: only the other side hears it, at once.
+  zone->gameObject()->SetActive(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"player.TriggerExit:zone"}));
+  log.clear();
+  zone->gameObject()->SetActive(true);
+  RunFrames(1);
+  log.clear();
+  // A disabled collider on an active object: both sides hear it.
+  zone->SetEnabled(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"zone.TriggerExit:player", "player.TriggerExit:zone"}));
+  log.clear();
+  zone->SetEnabled(true);
+  RunFrames(1);
+  log.clear();
+  // Destroyed: it hears nothing more; the survivor hears the exit when it goes at the end of
+  // the frame (the step before that still saw it), and nothing after.
+  Destroy(player->gameObject());
+  RunFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"zone.TriggerStay:player", "zone.TriggerExit:player"}));
+  log.clear();
+  RunFrames(3);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PhysicsTrigger, TwoStaticCollidersMakeNoTriggerContact) {
+  Box("crate", {0, 0, 0}, {1, 1, 1})->gameObject()->AddComponent<ContactLog>()->log = &log;
+  RunFrames(3);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PhysicsTrigger, IgnoredLayersMakeNoTriggerContact) {
+  zone->gameObject()->SetLayer(12);
+  player->gameObject()->SetLayer(13);
+  Physics::IgnoreLayerCollision(12, 13);
+  player->transform()->SetPosition({0, 0, 0});
+  RunFrames(3);
+  EXPECT_TRUE(log.empty());
+  Physics::IgnoreLayerCollision(12, 13, false);
+  RunFrames(1);
+  EXPECT_EQ(log.size(), 2u);
+}
