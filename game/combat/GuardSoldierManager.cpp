@@ -3,6 +3,7 @@
 #include "combat/MonsterController.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/presentation/MeshRenderer.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
 #include "engine/ui/Slider.h"

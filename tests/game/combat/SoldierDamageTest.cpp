@@ -69,8 +69,12 @@ TEST_F(SoldierDamage, UsersDamageTable) {
     EXPECT_EQ(user->MainHealth, c.healthAfter);
     EXPECT_EQ(user->KelvarHealth, c.armourAfter);
     EXPECT_EQ(user->IsDead(), c.dead);
-    if (c.dead) EXPECT_TRUE(GameManager::GetInstance()->IsUserDead);
-    if (c.dead && c.hit != Hit::Blast) EXPECT_EQ(bot->TotalKills, 1);
+    if (c.dead) {
+      EXPECT_TRUE(GameManager::GetInstance()->IsUserDead);
+    }
+    if (c.dead && c.hit != Hit::Blast) {
+      EXPECT_EQ(bot->TotalKills, 1);
+    }
   }
 }
 
