@@ -2,9 +2,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/GameObject.h"
 
 // The user's ammunition.
 class AmmoManager : public engine::Component {
  public:
   static bool NoNeedToReload;
+
+  engine::Ref<engine::GameObject> GrenadeObjectInHand;
+
+  void Shoot() {}
+  void GrenadeThrown() {}
+  void Reload() {}
 };

@@ -4,4 +4,5 @@
 class SettingsMainMenu {
  public:
   static int SENSITIVITY;
+  static bool VIBRATION;
 };
