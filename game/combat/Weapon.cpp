@@ -190,7 +190,7 @@ void Weapon::Fire(bool isFromShootButton) {
   if (game && game->IsUserDead) return;
   float now = engine::Time::time;
   if (weaponType == WeaponType::Melee) {
-    if (now <= nextFireTime) return;
+    if (now < nextFireTime) return;
     if (audioSource) {
       audioSource->Stop();
       if (shotSFX) audioSource->PlayOneShot(shotSFX);
@@ -216,7 +216,7 @@ void Weapon::Fire(bool isFromShootButton) {
     }
     return;
   }
-  if (now <= nextFireTime || reloading || !canShot) return;
+  if (now < nextFireTime || reloading || !canShot) return;
   if (!isFromShootButton || _isSafeGuardMode)
     if (auto* snap = engine::FindObjectOfType<AutoShootManager>()) snap->CheckSnapBeforeShoot();
   if (auto* ammo = GetComponent<AmmoManager>()) ammo->Shoot();
