@@ -72,7 +72,8 @@ void BalisticProjectile::HandleSniperContact(const engine::RaycastHit& hit, bool
   if (tag == Constants::OpponentsBodyForSnap || tag == Constants::OpponentsHeadForSnap) {
     _ignoreLayer = Constants::SnapLayer;
     _isSniperBulletMissingTarget = true;
-    _missedPlayerForSniper = other ? other->GetComponentInParent<SniperLevelBotsManager>() : nullptr;
+    _missedPlayerForSniper =
+        other ? other->GetComponentInParent<SniperLevelBotsManager>() : nullptr;
     stop = false;
     return;
   }

@@ -14,9 +14,9 @@ void Recoil::AddRecoil(float x, float y, float z) {
 }
 
 void Recoil::Update() {
-  transform()->SetLocalRotation(engine::Quaternion::Slerp(
-      transform()->localRotation(), engine::Quaternion::identity,
-      engine::Time::deltaTime * recoilReleaseSpeed));
+  transform()->SetLocalRotation(
+      engine::Quaternion::Slerp(transform()->localRotation(), engine::Quaternion::identity,
+                                engine::Time::deltaTime * recoilReleaseSpeed));
 }
 
 void Recoil::SetAnimatorFalse() {

@@ -69,8 +69,7 @@ SourceAndDestinationCoordinates* SourcesAndDestinationManager::NextRevivePointFo
       engine::Random::Range(0, static_cast<int>(points.size())))];
 }
 
-// The industrial map's older fixed preference orders are gone with the map layouts they were
-// written for; every map now uses the distance rule.
+// No caller; every map uses the distance rule.
 SourceAndDestinationCoordinates* SourcesAndDestinationManager::NextCoordinates(
     std::string_view team) {
   return NextCoordinatesNewMaps(team);

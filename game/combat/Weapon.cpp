@@ -264,8 +264,7 @@ void Weapon::ApplyHit(const engine::RaycastHit& hit, engine::GameObject* bulletT
       if (auto* router = CampaignModeEnemyHit::GetInstance())
         head ? router->EnemyHitOnHead(other) : router->EnemyHit(other);
     } else if (soldier) {
-      head ? soldier->PlayerShutOnHead(user)
-           : soldier->PlayerShut(static_cast<float>(power), user);
+      head ? soldier->PlayerShutOnHead(user) : soldier->PlayerShut(static_cast<float>(power), user);
     }
     HitParticlesFXManager(hit, bulletTransform);
   } else if (tag == Constants::PlayersTag) {
@@ -364,10 +363,11 @@ void Weapon::ThrowGrenade() {
   GameManager* game = GameManager::GetInstance();
   engine::Camera* view = engine::Camera::main();
   if (game && game->GrenadePrefab && game->Player) {
-    engine::GameObject* grenade = engine::Instantiate(
-        game->GrenadePrefab, game->Player->transform()->position(),
-        view ? view->transform()->rotation() : glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (auto* thrower = engine::FindObjectOfType<GrenadeThrower>()) thrower->ThrowTheGrenade(grenade);
+    engine::GameObject* grenade =
+        engine::Instantiate(game->GrenadePrefab, game->Player->transform()->position(),
+                            view ? view->transform()->rotation() : glm::quat(1.f, 0.f, 0.f, 0.f));
+    if (auto* thrower = engine::FindObjectOfType<GrenadeThrower>())
+      thrower->ThrowTheGrenade(grenade);
   }
   isThrowingGrenade = false;
   if (weaponManager) weaponManager->UnhideWeaponAfterGrenadeDrop();

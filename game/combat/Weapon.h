@@ -132,7 +132,9 @@ class Weapon : public engine::Component {
   const engine::MethodTable* Methods() const override;
 
  private:
-  bool IsGun() const { return weaponType != WeaponType::Melee && weaponType != WeaponType::Grenade; }
+  bool IsGun() const {
+    return weaponType != WeaponType::Melee && weaponType != WeaponType::Grenade;
+  }
   void CopySettings();
   void BuildPools();
   void LaunchBullet();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <vector>
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include <vector>
 
 #include "engine/core/GameObject.h"
 namespace engine {

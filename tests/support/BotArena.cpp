@@ -77,8 +77,8 @@ void BotArenaBuilder::BuildMatch(const glm::vec3& userAt) {
   // Eight routes crossing the arena from north to south, the opponents' end in the north.
   for (int i = 0; i < 8; ++i) {
     float x = -28.f + 8.f * static_cast<float>(i);
-    engine::GameObject* p = engine::GameObject::Create("Point" + std::to_string(i),
-                                                       points->transform());
+    engine::GameObject* p =
+        engine::GameObject::Create("Point" + std::to_string(i), points->transform());
     p->transform()->SetPosition({x, 0.f, 15.f});
     p->AddComponent<SourceAndDestinationCoordinates>();
     engine::GameObject* end = engine::GameObject::Create("End", p->transform());

@@ -103,7 +103,7 @@ TEST_F(KillCredit, RespawnRuleByModeAndLevelType) {
     bool guard;
     bool shownAt5, shownAt9;
   } cases[] = {
-      {"4vs4gamemode", "", 0, false, false, true},          // hidden at 3.5 s, back at 8.5 s
+      {"4vs4gamemode", "", 0, false, false, true},  // hidden at 3.5 s, back at 8.5 s
       {"levelsGameMode", "safeguardMode", 4, false, false, true},
       {"levelsGameMode", "safeguardMode", 5, false, false, false},  // hidden 4 s after death
       {"levelsGameMode", "killEnemyInTime", 2, false, false, true},

@@ -129,8 +129,8 @@ TEST_F(Shot, ApplyHitByTag) {
   EXPECT_TRUE(fx->isPlaying());
   EXPECT_EQ(fx->transform()->position(), wall->transform()->position());
 
-  engine::GameObject* other = BotArenaBuilder::Box("Other", {-5.f, 1.f, -5.f}, glm::vec3(1.f),
-                                                   "Untagged");
+  engine::GameObject* other =
+      BotArenaBuilder::Box("Other", {-5.f, 1.f, -5.f}, glm::vec3(1.f), "Untagged");
   foe->MainHealth = 100;
   weapon->ApplyHit(hitOn(other->GetComponent<engine::Collider>()), nullptr);
   EXPECT_EQ(foe->MainHealth, 100);
