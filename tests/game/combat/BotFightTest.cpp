@@ -61,7 +61,8 @@ TEST_F(BotFight, FourAgainstFourFindShootKillAndRespawnTheSameWayForOneSeed) {
   EXPECT_GT(mateKills, 0);
   EXPECT_GT(foeKills, 0);
   EXPECT_GE(mostDeaths, 2);
-  EXPECT_EQ(Sum(first.kills), Sum(first.deaths));
+  // A bullet that crosses a team-mate may kill it: such deaths credit nobody.
+  EXPECT_LE(Sum(first.kills), Sum(first.deaths));
   SimulateRestart();
   Tally second = Fight(1234);
   EXPECT_EQ(first, second);
