@@ -65,7 +65,6 @@ class LocalAdNetwork final : public IAdNetwork {
   std::map<std::string, std::string> metaData_;
   // Raised on the next tick, so that a failed show never calls back into its caller.
   std::vector<AdError> pendingShowFailures_;
-  bool pendingRewarded_ = false;
   bool pendingClosed_ = false;
   std::unique_ptr<ServiceTicker::Registration> ticker_;
 };

@@ -417,13 +417,9 @@ void MonsterController::OpponentDown() {
   if (BodyCollider) BodyCollider->SetEnabled(false);
 }
 
-void MonsterController::PlayerDead(MonsterController* hitter, bool isHeadShot) {
-  if (!hitter) {
-    PlayerDead(isHeadShot);
-    return;
-  }
+bool MonsterController::BeginDeath() {
   if (MiniMapIndicator) MiniMapIndicator->SetEnabled(false);
-  if (_isDead) return;
+  if (_isDead) return false;
   if (IsGuardForHostessLevel)
     if (auto* guard = GetComponent<GuardSoldierManager>()) guard->GuardDied();
   auto* hud = UIManagerGameplay::GetInstance();
@@ -434,6 +430,20 @@ void MonsterController::PlayerDead(MonsterController* hitter, bool isHeadShot) {
     OpponentDown();
   }
   ++TotalDeaths;
+  return true;
+}
+
+void MonsterController::ReleaseRoutePoint() {
+  if (_thisMovementController && _thisMovementController->SourceAndDestination)
+    _thisMovementController->SourceAndDestination->SetIsUsed(Team, false);
+}
+
+void MonsterController::PlayerDead(MonsterController* hitter, bool isHeadShot) {
+  if (!hitter) {
+    PlayerDead(isHeadShot);
+    return;
+  }
+  if (!BeginDeath()) return;
   if (hitter->Team != Team) ++hitter->TotalKills;
   GameManager* game = GameManager::GetInstance();
   MonsterController* user = game ? SoldierOf(game->Player.get()) : nullptr;
@@ -453,8 +463,7 @@ void MonsterController::PlayerDead(MonsterController* hitter, bool isHeadShot) {
     MyLastKiller = hitter->PlayersName;
     if (auto* dead = PlayerDeadManager::GetInstance()) dead->PlayerDead();
   } else {
-    if (_thisMovementController && _thisMovementController->SourceAndDestination)
-      _thisMovementController->SourceAndDestination->SetIsUsed(Team, false);
+    ReleaseRoutePoint();
     if (hitter->IsUserPlayer) CreditUsersKill(*hitter);
     FallDown(isHeadShot);
     ApplyRespawnRule();
@@ -463,26 +472,14 @@ void MonsterController::PlayerDead(MonsterController* hitter, bool isHeadShot) {
 }
 
 void MonsterController::PlayerDead(bool isHeadShot) {
-  if (MiniMapIndicator) MiniMapIndicator->SetEnabled(false);
-  if (_isDead) return;
-  if (IsGuardForHostessLevel)
-    if (auto* guard = GetComponent<GuardSoldierManager>()) guard->GuardDied();
-  auto* hud = UIManagerGameplay::GetInstance();
-  if (Team == Constants::PlayersTeam) {
-    if (hud) hud->PlayerDied();
-  } else {
-    if (hud) hud->OpponentDied();
-    OpponentDown();
-  }
-  ++TotalDeaths;
+  if (!BeginDeath()) return;
   if (IsUserPlayer) {
     if (GameManager* game = GameManager::GetInstance()) game->IsUserDead = true;
     RevengeTaken = false;
     _countForBruteForce = 0;
     if (auto* dead = PlayerDeadManager::GetInstance()) dead->PlayerDead();
   } else {
-    if (_thisMovementController && _thisMovementController->SourceAndDestination)
-      _thisMovementController->SourceAndDestination->SetIsUsed(Team, false);
+    ReleaseRoutePoint();
     FallDown(isHeadShot);
     ApplyRespawnRule();
   }

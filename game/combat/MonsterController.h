@@ -145,6 +145,8 @@ class MonsterController : public engine::Component {
   void HeadHitOnUser(engine::GameObject* hitterObject);
   void UserKilledBy(engine::GameObject* hitterObject);
   void OpponentDown();
+  bool BeginDeath();
+  void ReleaseRoutePoint();
   void FallDown(bool isHeadShot);
   void CreditUsersKill(MonsterController& user);
   void ApplyRespawnRule();

@@ -131,8 +131,11 @@ void GameManager::Explosion(const glm::vec3& position, bool IsGrenade, engine::G
     return g &&
            engine::Vector3::Distance(g->transform()->position(), position) < ExplosionDeathRaius;
   };
-  // The list may grow while soldiers react; walk a copy.
-  std::vector<engine::Ref<MonsterController>> soldiers = AllPlayersList;
+  // The list may grow while soldiers react; walk a copy. The user's own soldier is in the list
+  // but takes its blast damage once, below, not also as a hit.
+  std::vector<engine::Ref<MonsterController>> soldiers;
+  for (auto& s : AllPlayersList)
+    if (s && !s->IsUserPlayer) soldiers.push_back(s);
   if (IsCampaignLevel("SniperMode")) {
     auto* sniper = SniperLevelManager::GetInstance();
     auto* router = CampaignModeEnemyHit::GetInstance();

@@ -86,6 +86,7 @@ TEST_F(KillCredit, HeadShotKillOfATeamMateCountsAHeadShotButNoKill) {
   BuildMatch();
   MonsterController* mate = AddBot("Mate", std::string(Constants::PlayersTeam));
   RunSeconds(1.1f);
+  GameManager::GetInstance()->_bulletPowerValue = 50;
   Kill(mate, user, true);
   EXPECT_EQ(user->TotalHeadShots, 1);
   EXPECT_EQ(user->TotalKills, 0);

@@ -131,11 +131,12 @@ TEST_F(SoldierDamage, HeadHitsOnBots) {
 
 TEST_F(SoldierDamage, FriendlyFireHurtsButIsNotAnswered) {
   GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
+  MonsterController::EnemiesHealth = 100;  // the user's first hit restores this much
   BuildMatch();
   MonsterController* mate = AddBot("Mate", std::string(Constants::PlayersTeam));
   MonsterController* foe = AddBot("Foe", std::string(Constants::OpponentsTeam));
   RunSeconds(1.1f);
-  mate->MainHealth = 100;
+  mate->MainHealth = 40;
   mate->PlayerShut(20, user->gameObject());
   EXPECT_EQ(mate->MainHealth, 80);
   EXPECT_FALSE(mate->_IsFighting);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/serialization/NrbfFormat.h"
+
+namespace engine::serialization {
+
+// One member value or array element of a parsed stream. Primitives keep their raw
+// little-endian bits; everything else points at a node of the graph.
+struct NrbfValue {
+  enum class Kind : std::uint8_t { Null, Primitive, Node };
+  Kind kind = Kind::Null;
+  PrimitiveType primitive = PrimitiveType::None;
+  std::uint64_t bits = 0;
+  std::uint32_t node = 0;
+
+  template <class T>
+  T As() const {
+    T v{};
+    std::memcpy(&v, &bits, sizeof(T));
+    return v;
+  }
+};
+
+// A class layout as declared by a class record; later records of the same class share it.
+struct NrbfClassLayout {
+  std::string name;
+  bool system = false;         // a system class: no library
+  std::int32_t libraryId = 0;  // the library of a non-system class
+  std::vector<std::string> memberNames;
+  std::vector<BinaryType> memberTypes;
+  std::vector<PrimitiveType> memberPrimitives;
+  std::vector<std::string> memberClassNames;
+  std::vector<std::int32_t> memberLibraryIds;
+};
+
+struct NrbfNode {
+  enum class Kind : std::uint8_t { Class, String, PrimitiveArray, StringArray, ObjectArray };
+  Kind kind = Kind::Class;
+  std::uint32_t layout = 0;                         // Class
+  PrimitiveType elementType = PrimitiveType::None;  // PrimitiveArray
+  std::string text;                                 // String
+  std::vector<NrbfValue> values;                    // members or elements
+};
+
+// A whole parsed stream with every reference resolved: nodes, class layouts, libraries and
+// the root. It holds only data; building typed objects from it is the schema's job.
+struct NrbfGraph {
+  std::vector<NrbfNode> nodes;
+  std::vector<NrbfClassLayout> layouts;
+  std::map<std::int32_t, std::string> libraries;
+  std::uint32_t root = 0;
+
+  // The library name of a layout, empty for system classes and unknown ids.
+  std::string LibraryOf(const NrbfClassLayout& l) const {
+    if (l.system) return {};
+    auto it = libraries.find(l.libraryId);
+    return it == libraries.end() ? std::string() : it->second;
+  }
+  std::string Library(std::int32_t id) const {
+    auto it = libraries.find(id);
+    return it == libraries.end() ? std::string() : it->second;
+  }
+};
+
+}  // namespace engine::serialization
