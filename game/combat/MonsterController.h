@@ -127,7 +127,7 @@ class MonsterController : public engine::Component {
 
   // The fire loop and target search of a bot, and the snap-zone sizing.
   engine::Coroutine Shoot(engine::Ref<engine::GameObject> soldier);
-  void EnemyAIToShoot() {}
+  void EnemyAIToShoot();
   engine::Coroutine ComputeColliderScale();
 
   void Awake() override;
@@ -153,6 +153,9 @@ class MonsterController : public engine::Component {
   void SetHealthBar(int value);
   engine::Coroutine MakeReadyToFight();
   engine::Coroutine AssignMainCamera();
+  void BotTick();
+  bool InLineOfFire(const MonsterController& candidate) const;
+  void FireOneShot(MonsterController& target);
 
   engine::CoroutineHandle _colliderScaling;
 };

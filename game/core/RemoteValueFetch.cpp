@@ -4,11 +4,13 @@
 
 int RemoteValueFetch::HelmetNumber = 0;
 int RemoteValueFetch::JackerNumber = 0;
+int RemoteValueFetch::GrenadesNumber = 0;
 
 namespace {
 const bool registered = engine::ProcessStatics::Register([] {
   RemoteValueFetch::HelmetNumber = 0;
   RemoteValueFetch::JackerNumber = 0;
+  RemoteValueFetch::GrenadesNumber = 0;
 });
 }
 

@@ -15,6 +15,7 @@ class SettingsMainMenu {
   };
 
   static int SENSITIVITY;
+  static bool VIBRATION;
 };
 
 constexpr std::string_view NrbfEnumName(SettingsMainMenu::GraphicsQuality) {
