@@ -65,10 +65,8 @@ TEST_F(BotFight, FourAgainstFourFindShootKillAndRespawn) {
   EXPECT_LE(Sum(first.kills), Sum(first.deaths));
 }
 
-// Disabled: the same seed gives the same tally in a fresh process every time, but a second
-// fight after an engine reset in the same process comes out differently, so some state
-// survives the reset. Enable once that is found.
-TEST_F(BotFight, DISABLED_SameSeedSameTallyAfterAReset) {
+// A second fight after an engine reset must not depend on where the first left the heap.
+TEST_F(BotFight, SameSeedSameTallyAfterAReset) {
   Tally first = Fight(1234);
   TearDown();
   SetUp();
