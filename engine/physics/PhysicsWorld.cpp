@@ -350,9 +350,25 @@ void PhysicsWorld::RefilterPairs() {
   std::vector<GameObject*> objects;
   for (auto& [c, slot] : colliders_) objects.push_back(c->gameObject());
   for (auto& [rb, slot] : bodies_) objects.push_back(rb->gameObject());
-  std::sort(objects.begin(), objects.end());
-  objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+  SortByCreation(objects);
   for (GameObject* g : objects) Rebuild(g);
+}
+
+// Bullet numbers its proxies in the order they are added, and that order decides the order of
+// contacts and solver work. Rebuilding by creation order, never by address, keeps a seeded run
+// the same from one process state to the next.
+bool PhysicsWorld::ByCreation::operator()(const Collider* a, const Collider* b) const {
+  return a->GetInstanceID() < b->GetInstanceID();
+}
+bool PhysicsWorld::ByCreation::operator()(const Rigidbody* a, const Rigidbody* b) const {
+  return a->GetInstanceID() < b->GetInstanceID();
+}
+
+void PhysicsWorld::SortByCreation(std::vector<GameObject*>& objects) {
+  std::sort(objects.begin(), objects.end(), [](const GameObject* a, const GameObject* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+  });
+  objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
 }
 
 // ---- the step ------------------------------------------------------------------------------
@@ -396,8 +412,7 @@ void PhysicsWorld::Sync() {
     b->activate(true);
     world_->updateSingleAabb(b);
   }
-  std::sort(rebuild.begin(), rebuild.end());
-  rebuild.erase(std::unique(rebuild.begin(), rebuild.end()), rebuild.end());
+  SortByCreation(rebuild);
   for (GameObject* g : rebuild) Rebuild(g);
   syncedCounter_ = Transform::changeCounter();
 }

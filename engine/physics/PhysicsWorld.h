@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -54,6 +54,7 @@ class PhysicsWorld {
   void Step(float dt);
   // Drops every contact pair so the layer matrix applies to pairs already touching.
   void RefilterPairs();
+  static void SortByCreation(std::vector<GameObject*>& objects);
 
   btDiscreteDynamicsWorld* world() const { return world_.get(); }
 
@@ -92,8 +93,15 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<btEmptyShape> emptyShape_;
   std::unique_ptr<ContactTracker> contacts_;
-  std::unordered_map<Collider*, ColliderSlot> colliders_;
-  std::unordered_map<Rigidbody*, BodySlot> bodies_;
+  // Kept in creation order: the order colliders are moved in shapes Bullet's broadphase tree,
+  // and with it the order of contacts, so it must not depend on addresses.
+  struct ByCreation {
+    bool operator()(const Collider* a, const Collider* b) const;
+    bool operator()(const Rigidbody* a, const Rigidbody* b) const;
+  };
+
+  std::map<Collider*, ColliderSlot, ByCreation> colliders_;
+  std::map<Rigidbody*, BodySlot, ByCreation> bodies_;
   std::uint64_t syncedCounter_ = ~0ull;
   glm::vec3 gravity_{0.f};
 };

@@ -4,11 +4,41 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/presentation/ImageEffects.h"
 #include "engine/ui/Display.h"
 
 namespace engine {
+
+namespace {
+std::vector<Ref<Camera>>& liveCameras() {
+  static std::vector<Ref<Camera>> cameras;
+  return cameras;
+}
+const bool registered = ProcessStatics::Register([] { liveCameras().clear(); });
+
+void RenderCameras() {
+  auto cameras = liveCameras();  // an effect may enable or disable cameras
+  for (auto& c : cameras)
+    if (c && c->isActiveAndEnabled())
+      ImageEffects::RenderChain(*c->gameObject(), c->pixelWidth(), c->pixelHeight());
+}
+}  // namespace
+
+void Camera::OnEnable() {
+  static const bool system = [] {
+    Runtime::RegisterSystem(FramePhase::EndOfFrame, "cameras", RenderCameras);
+    return true;
+  }();
+  (void)system;
+  liveCameras().emplace_back(this);
+}
+
+void Camera::OnDisable() {
+  std::erase_if(liveCameras(), [this](const Ref<Camera>& c) { return !c || c.get() == this; });
+}
 
 float Camera::aspect() const {
   if (aspect_ > 0.f) return aspect_;

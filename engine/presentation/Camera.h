@@ -57,6 +57,10 @@ class Camera : public Component {
   Ray ViewportPointToRay(const glm::vec3& viewport) const;
   Ray ScreenPointToRay(const glm::vec3& screen) const;
 
+  // Live cameras run their image-effect chain once a frame, at the end of the frame.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   // Half extents of the view at one unit of distance (perspective) or in total (orthographic).
   glm::vec2 HalfExtents(float distance) const;

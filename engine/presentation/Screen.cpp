@@ -7,7 +7,7 @@
 
 namespace engine {
 
-int Screen::width = 2340;
+int Screen::width = 1920;
 int Screen::height = 1080;
 bool Screen::fullScreen = true;
 float Screen::dpi = 400.f;
@@ -38,7 +38,7 @@ void Screen::SetResolution(int w, int h, bool full) {
 }
 
 void Screen::Reset() {
-  width = 2340;
+  width = 1920;
   height = 1080;
   fullScreen = true;
   dpi = 400.f;

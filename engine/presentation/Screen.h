@@ -21,7 +21,7 @@ enum class ScreenOrientation {
 enum class FullScreenMode { ExclusiveFullScreen, FullScreenWindow, MaximizedWindow, Windowed };
 
 // The device's screen. Tests (and the `fps` program) set the size a device would report; every
-// SetResolution call is recorded. Process-wide; reset with the process statics to a 2340 x 1080
+// SetResolution call is recorded. Process-wide; reset with the process statics to a 1920 x 1080
 // landscape phone.
 class Screen {
  public:

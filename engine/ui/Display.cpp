@@ -2,32 +2,22 @@
 
 #include <algorithm>
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/presentation/Screen.h"
 
 namespace engine {
 
-namespace {
-int screenWidth = Display::kDefaultWidth;
-int screenHeight = Display::kDefaultHeight;
-
-const bool registered = ProcessStatics::Register([] {
-  screenWidth = Display::kDefaultWidth;
-  screenHeight = Display::kDefaultHeight;
-});
-}  // namespace
-
+// The device screen is the one truth: cameras and canvases see what Screen reports.
 int Display::width() {
-  (void)registered;
-  return screenWidth;
+  return std::max(1, Screen::width);
 }
 
 int Display::height() {
-  return screenHeight;
+  return std::max(1, Screen::height);
 }
 
 void Display::SetSize(int width, int height) {
-  screenWidth = std::max(1, width);
-  screenHeight = std::max(1, height);
+  Screen::width = std::max(1, width);
+  Screen::height = std::max(1, height);
 }
 
 }  // namespace engine

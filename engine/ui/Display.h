@@ -2,17 +2,13 @@
 
 namespace engine {
 
-// The size of the device's screen in pixels, as cameras and screen-space canvases see it.
-// Landscape 1920 x 1080 until a driver or the screen settings say otherwise.
+// The size of the device's screen in pixels, as cameras and screen-space canvases see it: the
+// size Screen reports (a landscape phone until a driver or the screen settings say otherwise).
 class Display {
  public:
   static int width();
   static int height();
   // Sizes below one pixel are taken as one pixel, so no conversion ever divides by zero.
   static void SetSize(int width, int height);
-
-  static constexpr int kDefaultWidth = 1920;
-  static constexpr int kDefaultHeight = 1080;
 };
-
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "combat/MonsterController.h"
 
+#include "combat/OponentsBullet.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -24,6 +26,7 @@
 #include "engine/Engine.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/presentation/Camera.h"
@@ -177,7 +180,7 @@ void MonsterController::Start() {
         int count = std::min<int>(7, static_cast<int>(routes->SADMap1.size()));
         auto& point = routes->SADMap1[static_cast<std::size_t>(engine::Random::Range(0, count))];
         if (point) {
-          point->SetIsUsed(Constants::PlayersTeam, true);
+          routes->HoldForUser(point.get());
           transform()->SetPosition(point->GetSourcePoint(Constants::PlayersTeam) +
                                    glm::vec3(0.f, 3.f, 0.f));
         }
@@ -221,7 +224,11 @@ void MonsterController::OnDisable() {
 }
 
 void MonsterController::Update() {
-  if (!IsUserPlayer || !countLastKill) return;
+  if (!IsUserPlayer) {
+    BotTick();
+    return;
+  }
+  if (!countLastKill) return;
   TimeSinceLastKill += engine::Time::deltaTime;
   if (TimeSinceLastKill >= kDoubleKillWindow) {
     TimeSinceLastKill = 0.f;
@@ -229,9 +236,6 @@ void MonsterController::Update() {
   }
 }
 
-engine::Coroutine MonsterController::Shoot(engine::Ref<engine::GameObject>) {
-  co_return;
-}
 engine::Coroutine MonsterController::ComputeColliderScale() {
   co_return;
 }
@@ -413,13 +417,9 @@ void MonsterController::OpponentDown() {
   if (BodyCollider) BodyCollider->SetEnabled(false);
 }
 
-void MonsterController::PlayerDead(MonsterController* hitter, bool isHeadShot) {
-  if (!hitter) {
-    PlayerDead(isHeadShot);
-    return;
-  }
+bool MonsterController::BeginDeath() {
   if (MiniMapIndicator) MiniMapIndicator->SetEnabled(false);
-  if (_isDead) return;
+  if (_isDead) return false;
   if (IsGuardForHostessLevel)
     if (auto* guard = GetComponent<GuardSoldierManager>()) guard->GuardDied();
   auto* hud = UIManagerGameplay::GetInstance();
@@ -430,6 +430,20 @@ void MonsterController::PlayerDead(MonsterController* hitter, bool isHeadShot) {
     OpponentDown();
   }
   ++TotalDeaths;
+  return true;
+}
+
+void MonsterController::ReleaseRoutePoint() {
+  if (_thisMovementController && _thisMovementController->SourceAndDestination)
+    _thisMovementController->SourceAndDestination->SetIsUsed(Team, false);
+}
+
+void MonsterController::PlayerDead(MonsterController* hitter, bool isHeadShot) {
+  if (!hitter) {
+    PlayerDead(isHeadShot);
+    return;
+  }
+  if (!BeginDeath()) return;
   if (hitter->Team != Team) ++hitter->TotalKills;
   GameManager* game = GameManager::GetInstance();
   MonsterController* user = game ? SoldierOf(game->Player.get()) : nullptr;
@@ -449,8 +463,7 @@ void MonsterController::PlayerDead(MonsterController* hitter, bool isHeadShot) {
     MyLastKiller = hitter->PlayersName;
     if (auto* dead = PlayerDeadManager::GetInstance()) dead->PlayerDead();
   } else {
-    if (_thisMovementController && _thisMovementController->SourceAndDestination)
-      _thisMovementController->SourceAndDestination->SetIsUsed(Team, false);
+    ReleaseRoutePoint();
     if (hitter->IsUserPlayer) CreditUsersKill(*hitter);
     FallDown(isHeadShot);
     ApplyRespawnRule();
@@ -459,26 +472,14 @@ void MonsterController::PlayerDead(MonsterController* hitter, bool isHeadShot) {
 }
 
 void MonsterController::PlayerDead(bool isHeadShot) {
-  if (MiniMapIndicator) MiniMapIndicator->SetEnabled(false);
-  if (_isDead) return;
-  if (IsGuardForHostessLevel)
-    if (auto* guard = GetComponent<GuardSoldierManager>()) guard->GuardDied();
-  auto* hud = UIManagerGameplay::GetInstance();
-  if (Team == Constants::PlayersTeam) {
-    if (hud) hud->PlayerDied();
-  } else {
-    if (hud) hud->OpponentDied();
-    OpponentDown();
-  }
-  ++TotalDeaths;
+  if (!BeginDeath()) return;
   if (IsUserPlayer) {
     if (GameManager* game = GameManager::GetInstance()) game->IsUserDead = true;
     RevengeTaken = false;
     _countForBruteForce = 0;
     if (auto* dead = PlayerDeadManager::GetInstance()) dead->PlayerDead();
   } else {
-    if (_thisMovementController && _thisMovementController->SourceAndDestination)
-      _thisMovementController->SourceAndDestination->SetIsUsed(Team, false);
+    ReleaseRoutePoint();
     FallDown(isHeadShot);
     ApplyRespawnRule();
   }
@@ -602,4 +603,171 @@ void MonsterController::SoldiersReloadFinished() {
       ThisAgent->SetDestination(_thisMovementController->DestinationPoint);
     ThisAgent->isStopped = false;
   }
+}
+
+// ---- the bot's tick, target search and fire loop -------------------------------------------
+
+namespace {
+constexpr float kSearchPeriod = 1.f;
+constexpr float kUserSightRange = 60.f;
+constexpr float kTargetRayLength = 200.f;
+// Target rays pass through the ray-skipping layer and the aim-snap zones.
+constexpr std::uint32_t kTargetRayMask =
+    ~((1u << Constants::IgnoreRaycastLayer) | (1u << Constants::SnapLayer));
+constexpr std::string_view kMainCameraTag = "MainCamera";
+
+glm::vec3 ColliderPoint(const engine::Collider& c) {
+  return c.bounds().center;
+}
+}  // namespace
+
+void MonsterController::BotTick() {
+  float dt = engine::Time::deltaTime;
+  _updateEnemiesDestnToPlayer -= dt;
+  GameManager* game = GameManager::GetInstance();
+  if (game && game->IsGameFinished) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  engine::NavMeshAgent* agent = ThisAgent.get();
+  if (agent && agent->isActiveAndEnabled() && agent->isOnNavMesh())
+    IsNavmeshStopped = agent->isStopped;
+  if (_isDead && agent && agent->enabled()) agent->SetEnabled(false);
+  if (_isDead || !ReadyToFight) return;
+  TimeCountToRaycast += dt;
+  _toShoot = _IsFighting;
+  if (_IsFighting) return;
+  if (agent && !agent->enabled()) agent->SetEnabled(true);
+  if (agent) {
+    glm::vec3 toward = agent->steeringTarget() - transform()->position();
+    if (engine::Vector3::SqrMagnitude(toward) > 1e-10f) {
+      glm::quat look = engine::Quaternion::LookRotation(toward);
+      look.x = 0.f;
+      look.z = 0.f;
+      look = glm::normalize(look);
+      transform()->SetRotation(engine::Quaternion::Slerp(transform()->rotation(), look, dt));
+    }
+  }
+  if (game && game->GamePlayStarted && _useAIToShoot && ToShootAtPlayer) EnemyAIToShoot();
+}
+
+bool MonsterController::InLineOfFire(const MonsterController& candidate) const {
+  if (!GunBase || !candidate.BodyCollider) return false;
+  glm::vec3 from = GunBase->transform()->position();
+  engine::RaycastHit h;
+  if (!engine::Physics::Raycast(from, ColliderPoint(*candidate.BodyCollider) - from, h,
+                                kTargetRayLength, kTargetRayMask))
+    return false;
+  if (Team == Constants::OpponentsTeam) {
+    // The user's view counts as the user: its tag is the main camera's.
+    engine::Camera* cam = engine::Camera::main();
+    return h.tag() == Constants::PlayersTag ||
+           h.tag() == (cam ? std::string_view(cam->tag()) : kMainCameraTag);
+  }
+  return h.tag() == Constants::OpponentsTag;
+}
+
+void MonsterController::EnemyAIToShoot() {
+  if (_IsFighting || TimeCountToRaycast < kSearchPeriod) return;
+  TimeCountToRaycast = 0.f;
+  GameModeManager* mode = GameModeManager::GetInstance();
+  GameManager* game = GameManager::GetInstance();
+  if (!mode) return;
+  bool opponent = Team == Constants::OpponentsTeam;
+  // A copy: a fight that starts may change the lists.
+  std::vector<engine::Ref<engine::GameObject>> candidates =
+      opponent ? mode->PlayersTeam : mode->OpponentsTeam;
+  for (auto& candidate : candidates) {
+    Target = candidate;
+    // Both sides skip soldiers that are switched off or dead, not only the opponents.
+    if (!candidate || !candidate->activeInHierarchy()) continue;
+    MonsterController* soldier = candidate->GetComponent<MonsterController>();
+    if (!soldier || soldier->_isDead || soldier == this) continue;
+    if (opponent && soldier->IsUserPlayer) {
+      float d =
+          engine::Vector3::Distance(soldier->transform()->position(), transform()->position());
+      if (!(d < kUserSightRange && game && game->EnemyAIStartToShoot)) continue;
+    }
+    if (!InLineOfFire(*soldier)) continue;
+    _IsFighting = true;
+    if (auto* anim = GetComponent<BotsAnimationController>()) anim->IsFighting = true;
+    _shootingCoroutene = StartCoroutine(Shoot(candidate));
+    // It stands and fires, except an opponent hunting the user, which keeps moving.
+    if (!(opponent && soldier->IsUserPlayer) && ThisAgent) ThisAgent->SetEnabled(false);
+    return;
+  }
+}
+
+engine::Coroutine MonsterController::Shoot(engine::Ref<engine::GameObject> soldier) {
+  engine::Ref<MonsterController> enemy =
+      soldier ? soldier->GetComponent<MonsterController>() : nullptr;
+  if (enemy && enemy->BodyCollider) {
+    Target = enemy->BodyCollider->gameObject();
+    _IsFighting = true;
+    if (auto* anim = GetComponent<BotsAnimationController>()) anim->IsFighting = true;
+    auto* movement = _thisMovementController.get();
+    if (movement) movement->StartAIControl();
+    bool safeguard = movement && movement->_isSafeguardMode;
+    while (soldier && soldier->activeInHierarchy() && enemy && !enemy->_isDead && _IsFighting &&
+           !_isDead && ToShootAtPlayer) {
+      engine::RaycastHit h;
+      bool any = Target && GunBase &&
+                 engine::Physics::Raycast(
+                     GunBase->transform()->position(),
+                     Target->transform()->position() - GunBase->transform()->position(), h,
+                     kTargetRayLength, kTargetRayMask);
+      if (any && (safeguard || h.tag() == Target->tag())) {
+        _nextShootTime = engine::Random::Range(ShootDelayTimeMin, ShootDelayTimeMax);
+        co_await engine::WaitForSeconds{_nextShootTime};
+        if (!_isDead && enemy) FireOneShot(*enemy);
+      } else if (any) {
+        _IsFighting = false;
+        continue;
+      }
+      co_await engine::NextFrame{};
+      _lastShotTime += engine::Time::deltaTime;
+    }
+  }
+  if (ThisAgent && !ThisAgent->enabled() && !_isReloading) {
+    ThisAgent->SetEnabled(true);
+    if (ThisAgent->isOnNavMesh() && _thisMovementController)
+      ThisAgent->SetDestination(_thisMovementController->DestinationPoint);
+  }
+  _IsFighting = false;
+  if (auto* anim = GetComponent<BotsAnimationController>()) anim->IsFighting = false;
+  _lastShotTime = 0.f;
+  _nextShootTime = 0.f;
+}
+
+void MonsterController::FireOneShot(MonsterController& target) {
+  if (ThisAudioSource && BotsGunSound) ThisAudioSource->PlayOneShot(BotsGunSound);
+  engine::GameObject* bullet = Bullet ? engine::Instantiate(Bullet) : nullptr;
+  if (LookAtDuringShoot && Target) {
+    LookAtDuringShoot->transform()->SetPosition(transform()->position());
+    LookAtDuringShoot->transform()->LookAt(Target->transform());
+    float yaw = LookAtDuringShoot->transform()->eulerAngles().y;
+    transform()->SetRotation(engine::Quaternion::Euler(0.f, yaw, 0.f));
+  }
+  bool head = engine::Random::Range(0, 10) == 1;
+  if (auto* shot = bullet ? bullet->GetComponent<OponentsBullet>() : nullptr) {
+    shot->IsOpponentsBullet = Team == Constants::OpponentsTeam;
+    bullet->SetActive(true);
+    shot->OwnerPlayer = gameObject();
+    engine::Collider* zone =
+        head && target.HeadCollider ? target.HeadCollider.get() : target.BodyCollider.get();
+    glm::vec3 aim = zone ? ColliderPoint(*zone) : target.transform()->position();
+    shot->ShootStart(aim, GunTip.get());
+  } else if (bullet) {
+    bullet->SetActive(true);
+  }
+  if (muzzlefire && GunTip) {
+    engine::GameObject* flash = engine::Instantiate(muzzlefire, GunTip->transform());
+    flash->transform()->SetLocalPosition(glm::vec3(0.f));
+    GameManager* game = GameManager::GetInstance();
+    if (game && game->Player) flash->transform()->LookAt(game->Player->transform());
+    flash->SetActive(true);
+    engine::Destroy(flash, 0.4f);
+  }
+  _lastShotTime = 0.f;
+  ++BulletCount;
 }

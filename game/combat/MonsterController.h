@@ -127,7 +127,7 @@ class MonsterController : public engine::Component {
 
   // The fire loop and target search of a bot, and the snap-zone sizing.
   engine::Coroutine Shoot(engine::Ref<engine::GameObject> soldier);
-  void EnemyAIToShoot() {}
+  void EnemyAIToShoot();
   engine::Coroutine ComputeColliderScale();
 
   void Awake() override;
@@ -145,12 +145,17 @@ class MonsterController : public engine::Component {
   void HeadHitOnUser(engine::GameObject* hitterObject);
   void UserKilledBy(engine::GameObject* hitterObject);
   void OpponentDown();
+  bool BeginDeath();
+  void ReleaseRoutePoint();
   void FallDown(bool isHeadShot);
   void CreditUsersKill(MonsterController& user);
   void ApplyRespawnRule();
   void SetHealthBar(int value);
   engine::Coroutine MakeReadyToFight();
   engine::Coroutine AssignMainCamera();
+  void BotTick();
+  bool InLineOfFire(const MonsterController& candidate) const;
+  void FireOneShot(MonsterController& target);
 
   engine::CoroutineHandle _colliderScaling;
 };

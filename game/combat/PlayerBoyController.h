@@ -9,6 +9,10 @@ class PlayerBoyController : public engine::Component {
   static engine::Ref<PlayerBoyController> Instance;
   static PlayerBoyController* GetInstance();
 
+  bool SittingToReload = false;
+
   void PlayerHit(int /*amount*/) {}
+  void EnemyHitCursor() {}
+  void Aim() {}
   void EnemyDeadCursor() {}
 };

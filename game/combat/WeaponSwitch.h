@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+
+#include "engine/core/GameObject.h"
 namespace engine {
-class GameObject;
+class Button;
 }
 
 // The user's weapon switching.
@@ -12,5 +15,9 @@ class WeaponSwitch : public engine::Component {
   static engine::Ref<WeaponSwitch> Instance;
   static WeaponSwitch* GetInstance();
 
-  engine::GameObject* GetCurrentWeaponObject() const { return nullptr; }
+  engine::Ref<engine::GameObject> CurrentWeapon;
+  std::vector<engine::Ref<engine::Button>> WeaponButtons;
+
+  engine::GameObject* GetCurrentWeaponObject() const { return CurrentWeapon.get(); }
+  void HideAimButtonForSeconds(float /*seconds*/) {}
 };

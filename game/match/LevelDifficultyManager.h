@@ -10,4 +10,5 @@ class LevelDifficultyManager : public engine::Component {
   static LevelDifficultyManager* GetInstance();
 
   int NumberOfEnemies = 0;
+  float OpponentsSpeed = 0.f;
 };

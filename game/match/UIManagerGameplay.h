@@ -3,6 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 class MonsterController;
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
 
 // The in-game HUD.
 class UIManagerGameplay : public engine::Component {
@@ -13,6 +17,11 @@ class UIManagerGameplay : public engine::Component {
   engine::Ref<MonsterController> Player;
   int _playersTotalKills = 0;
   int _opponentsTotalKills = 0;
+  engine::Ref<engine::Button> ReloadButton;
+  engine::Ref<engine::GameObject> GrenadeTrajectoryLine;
+  bool ZoomSliderShown = false;
+
   void PlayerDied() {}
+  void ShowZoomSlider(bool show) { ZoomSliderShown = show; }
   void OpponentDied() {}
 };

@@ -7,4 +7,6 @@
 class SniperLevelBotsManager : public engine::Component {
  public:
   void BotHit(bool /*isheadshot*/) {}
+  void BulletMissed() {}
+  void ResumeWalking() {}
 };

@@ -1,5 +1,7 @@
 #include "platform/localization/Localize.h"
 
+#include "engine/ui/Text.h"
+
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -34,6 +36,8 @@ void Localize::OnLocalize() {
   if (Term.empty()) return;
   auto& source = Services::Get<ILocalization>();
   localizedText = source.GetTranslation(Term);
+  // The text goes in before the glyph fixer runs: it reads the text back from the widget.
+  if (auto* text = GetComponent<engine::Text>()) text->text = localizedText;
   if (Output) Output(localizedText);
   if (ILocalization::NeedsGlyphFixing(source.CurrentLanguage().code))
     gameObject()->SendMessage("UpdateMe");

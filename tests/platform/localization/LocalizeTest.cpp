@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "platform/Services.h"
 #include "platform/localization/LocalLocalization.h"
 #include "platform/testing/LocalizationDouble.h"
@@ -144,3 +145,20 @@ TEST_F(LocalizeTest, WorksWithTheLocalPackage) {
 }
 
 }  // namespace
+
+TEST_F(LocalizeTest, WritesTheLocalizedTextIntoItsTextWidget) {
+  fake->SetCurrentLanguage("hi");
+  std::vector<std::string> seenInWidget;
+  LoadScene("s", [&](engine::Scene&) {
+    auto* g = engine::GameObject::Create("Label");
+    auto* text = g->AddComponent<engine::Text>();
+    text->text = "placeholder";
+    g->AddComponent<Localize>()->Term = "WIN";
+    auto* probe = g->AddComponent<UpdateMeProbe>();
+    probe->source = g->GetComponent<Localize>();
+    fixer = probe;
+  });
+  auto* text = fixer->GetComponent<engine::Text>();
+  EXPECT_EQ(text->text, "जीत");
+  EXPECT_EQ(fixer->seen, std::vector<std::string>{"जीत"});
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+// The auto-shoot and aim snap.
+class AutoShootManager : public engine::Component {
+ public:
+  bool ToSnap = true;
+
+  void CheckSnapBeforeShoot() {}
+  void Reloading(float /*duration*/) {}
+};

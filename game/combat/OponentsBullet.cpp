@@ -1,0 +1,109 @@
+#include "combat/OponentsBullet.h"
+
+#include "combat/HitFXManager.h"
+#include "combat/MonsterController.h"
+#include "combat/PlayerBoyController.h"
+#include "core/Constants.h"
+#include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "engine/presentation/TrailRenderer.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
+
+float OponentsBullet::DelayTime = 0.f;
+
+namespace {
+const bool registered = engine::ProcessStatics::Register([] { OponentsBullet::DelayTime = 0.f; });
+
+constexpr float kScatter = 1.8f;
+constexpr std::uint32_t kPathMask =
+    ~((1u << Constants::IgnoreRaycastLayer) | (1u << Constants::SnapLayer));
+
+int Truncate(float v) {
+  return static_cast<int>(v);
+}
+
+bool UserSitsToReload() {
+  auto* body = PlayerBoyController::GetInstance();
+  return body && body->SittingToReload;
+}
+}  // namespace
+
+void OponentsBullet::Start() {
+  if (!_thisRigidBody) _thisRigidBody = GetComponent<engine::Rigidbody>();
+  if (!_thisTrailRenderer) _thisTrailRenderer = GetComponent<engine::TrailRenderer>();
+  if (_thisRigidBody) {
+    _thisRigidBody->SetIsKinematic(true);
+    _thisRigidBody->SetUseGravity(false);
+  }
+  if (_thisTrailRenderer) _thisTrailRenderer->SetEnabled(false);
+  BulletsPower = GameModeManager::GameMode == Constants::GameMode4vs4 ? 35.f : 10.f;
+  DelayTime = 0.f;
+}
+
+void OponentsBullet::ShootStart(glm::vec3 target, engine::GameObject* gunTip) {
+  TargetPosition = target;
+  TargetPosition.x += engine::Random::Range(-kScatter, kScatter);
+  if (engine::Random::Range(0, 5) == 1) TargetPosition = target;
+  transform()->LookAt(TargetPosition);
+  _launchDelay = DelayTime;
+  StartCoroutine(ShootBulletAfterDelay(gunTip));
+}
+
+engine::Coroutine OponentsBullet::ShootBulletAfterDelay(engine::Ref<engine::GameObject> guntip) {
+  co_await engine::WaitForSeconds{_launchDelay};
+  if (guntip) transform()->SetPosition(guntip->transform()->position());
+  transform()->LookAt(TargetPosition);
+  _initPos = transform()->position();
+  if (_thisTrailRenderer) _thisTrailRenderer->SetEnabled(true);
+  if (_thisRigidBody) {
+    _thisRigidBody->SetIsKinematic(false);
+    _thisRigidBody->SetUseGravity(true);
+  }
+  StartMoving = true;
+  engine::Destroy(gameObject(), kLifeAfterLaunch);
+}
+
+void OponentsBullet::Update() {
+  if (!StartMoving) return;
+  glm::vec3 velocity = transform()->forward() * kSpeed;
+  if (_thisRigidBody) _thisRigidBody->SetVelocity(velocity);
+  if (_playerHit) return;
+  engine::RaycastHit hit;
+  if (!engine::Physics::Linecast(_initPos, transform()->position(), hit, kPathMask)) return;
+  engine::GameObject* other = hit.gameObject();
+  if (!other) return;
+  MonsterController* soldier = other->GetComponentInParent<MonsterController>();
+  const std::string& tag = hit.tag();
+  GameManager* game = GameManager::GetInstance();
+  bool body =
+      tag == Constants::PlayersTag || tag == Constants::OpponentsTag || tag == "ragdollcollider";
+  bool head = tag == Constants::OpponentsHead || tag == Constants::PlayersHead;
+  if (tag == "MainCamera" || body || head) {
+    // A user sitting to reload is out of every bullet's way: it flies on.
+    if (UserSitsToReload()) return;
+    if (tag == "MainCamera")
+      if (auto* user = PlayerBoyController::GetInstance()) user->PlayerHit(10);
+    if (soldier) {
+      if (head)
+        soldier->PlayerShutOnHead(OwnerPlayer.get());
+      else
+        soldier->PlayerShut(static_cast<float>(Truncate(BulletsPower)), OwnerPlayer.get());
+    }
+    _playerHit = true;
+  } else if (tag == Constants::METAL) {
+    if (game) game->MetalHit(other->transform()->position());
+  } else if (tag == Constants::Explosive) {
+    if (game) game->Explosion(other->transform()->position(), false, OwnerPlayer.get());
+    other->SetActive(false);
+  } else if (auto* fx = Ostrel::HitFXManager::GetInstance(); fx && fx->objConcreteHitFX) {
+    engine::ParticleSystem* ps = fx->objConcreteHitFX.get();
+    ps->Stop();
+    ps->transform()->SetPosition(hit.point);
+    ps->transform()->LookAt(_initPos);
+    ps->Play();
+  }
+  engine::Destroy(gameObject());
+}

@@ -1,0 +1,61 @@
+#include "combat/SoldiersNavmeshBaseOffsetManager.h"
+
+#include "engine/Engine.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
+#include "match/RainAndSnowModeManagerGameStarter.h"
+
+namespace {
+constexpr float kSampleRange = 10.f;
+constexpr float kRefreshPeriod = 3.f;
+}  // namespace
+
+void SoldiersNavmeshBaseOffsetManager::Awake() {
+  if (!ThisAgent) ThisAgent = GetComponent<engine::NavMeshAgent>();
+  downRay = engine::Ray(transform()->position(), {0.f, -1.f, 0.f});
+}
+
+void SoldiersNavmeshBaseOffsetManager::OnEnable() {
+  if (Shadow && (RainAndSnowModeManagerGameStarter::IsRainMode ||
+                 RainAndSnowModeManagerGameStarter::IsSnowMode))
+    Shadow->SetActive(false);
+  _refresh = StartCoroutine(Refresh());
+}
+
+engine::Coroutine SoldiersNavmeshBaseOffsetManager::Refresh() {
+  while (!_isdead) {
+    SetNavMeshOffset();
+    co_await engine::WaitForSeconds{kRefreshPeriod};
+  }
+}
+
+void SoldiersNavmeshBaseOffsetManager::SetNavMeshOffset() {
+  glm::vec3 at = transform()->position();
+  if (!engine::NavMesh::SamplePosition(at, navhit, kSampleRange, engine::NavMesh::AllAreas)) return;
+  if (!engine::Physics::Raycast(navhit.position, {0.f, -1.f, 0.f}, hit, kSampleRange)) return;
+  if (ThisAgent) ThisAgent->baseOffset = -hit.distance;
+  if (Shadow) Shadow->transform()->SetPosition({at.x, hit.point.y + 0.1f, at.z});
+}
+
+void SoldiersNavmeshBaseOffsetManager::SoldierDead() {
+  _isdead = true;
+  StopCoroutine(_refresh);
+  if (!Shadow) return;
+  Shadow->transform()->SetLocalPosition({0.f, 0.1f, 1.f});
+  Shadow->transform()->SetLocalScale({3.f, 5.f, 1.f});
+}
+
+void SoldiersNavmeshBaseOffsetManager::SetShadow(bool on) {
+  if (Shadow) Shadow->SetActive(on);
+}
+
+void SoldiersNavmeshBaseOffsetManager::ResetShadow() {
+  _isdead = false;
+  if (Shadow) {
+    Shadow->transform()->SetLocalScale({4.f, 4.f, 1.f});
+    Shadow->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+  }
+  StopCoroutine(_refresh);
+  _refresh = StartCoroutine(Refresh());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class SourceAndDestinationCoordinates;
+
+// The safeguard mission: where its attackers come from.
+class SafeGuardLevel : public engine::Component {
+ public:
+  static engine::Ref<SafeGuardLevel> Instance;
+  static SafeGuardLevel* GetInstance();
+
+  // Null when the mission has no point of its own for the next attacker.
+  SourceAndDestinationCoordinates* GetNextCoordinateForEnemy() { return nullptr; }
+};
