@@ -1,7 +1,19 @@
 #include "combat/BotsShootController.h"
 
+#include "combat/BotsAnimationController.h"
+#include "combat/BotsMovementController.h"
+#include "combat/MonsterController.h"
+#include "combat/OponentsBullet.h"
+#include "core/Constants.h"
+#include "engine/Engine.h"
 #include "engine/core/ProcessStatics.h"
-#include "engine/core/Runtime.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/presentation/AudioSource.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
+#include "missions/SniperLevelBotsManager.h"
 
 float BotsShootController::ShootDelayTimeMin = 0.f;
 float BotsShootController::ShootDelayTimeMax = 0.f;
@@ -11,4 +23,91 @@ const bool registered = engine::ProcessStatics::Register([] {
   BotsShootController::ShootDelayTimeMin = 0.f;
   BotsShootController::ShootDelayTimeMax = 0.f;
 });
+
+// A sniper target sees across the whole valley.
+constexpr float kRayLength = 600.f;
+constexpr std::uint32_t kRayMask =
+    ~((1u << Constants::IgnoreRaycastLayer) | (1u << Constants::SnapLayer));
+constexpr float kFlashLife = 0.4f;
 }  // namespace
+
+void BotsShootController::OnEnable() {
+  _thisAudioSource = GetComponent<engine::AudioSource>();
+  ThisAgent = GetComponent<engine::NavMeshAgent>();
+  IsDead = false;
+}
+
+void BotsShootController::StartShooting(engine::GameObject* target) {
+  if (_IsFighting || !target) return;
+  transform()->LookAt(target->transform());
+  StartCoroutine(Shoot(target));
+}
+
+engine::Coroutine BotsShootController::Shoot(engine::Ref<engine::GameObject> soldier) {
+  engine::Ref<MonsterController> enemy =
+      soldier ? soldier->GetComponent<MonsterController>() : nullptr;
+  if (enemy && enemy->BodyCollider) {
+    Target = enemy->BodyCollider->gameObject();
+    _IsFighting = true;
+    if (auto* anim = GetComponent<BotsAnimationController>()) anim->IsFighting = true;
+    if (auto* movement = GetComponent<BotsMovementController>()) movement->StartAIControl();
+    while (soldier && soldier->activeInHierarchy() && enemy && !enemy->IsDead() && _IsFighting &&
+           !IsDead) {
+      bool any = Target && GunBase &&
+                 engine::Physics::Raycast(
+                     GunBase->transform()->position(),
+                     Target->transform()->position() - GunBase->transform()->position(), hit,
+                     kRayLength, kRayMask);
+      if (any && hit.tag() == Target->tag()) {
+        _nextShootTime = engine::Random::Range(ShootDelayTimeMin, ShootDelayTimeMax);
+        co_await engine::WaitForSeconds{_nextShootTime};
+        if (!IsDead && enemy) FireOneShot(*enemy);
+      } else if (any) {
+        _IsFighting = false;
+        if (GameModeManager::IsSniperMode)
+          if (auto* bot = GetComponent<SniperLevelBotsManager>()) bot->ResumeWalking();
+        continue;
+      }
+      co_await engine::NextFrame{};
+      _lastShotTime += engine::Time::deltaTime;
+    }
+  }
+  if (ThisAgent && !ThisAgent->enabled() && !_isReloading) ThisAgent->SetEnabled(true);
+  _IsFighting = false;
+  _lastShotTime = 0.f;
+  _nextShootTime = 0.f;
+}
+
+void BotsShootController::FireOneShot(MonsterController& target) {
+  if (_thisAudioSource && BotsGunSound) _thisAudioSource->PlayOneShot(BotsGunSound);
+  engine::GameObject* bullet = Bullet ? engine::Instantiate(Bullet) : nullptr;
+  if (LookAtDuringShoot && Target) {
+    LookAtDuringShoot->transform()->SetPosition(transform()->position());
+    LookAtDuringShoot->transform()->LookAt(Target->transform());
+    // From a sniper's perch the whole body leans into the aim.
+    if (GameModeManager::IsSniperMode) {
+      transform()->SetRotation(LookAtDuringShoot->transform()->rotation());
+    } else {
+      float yaw = LookAtDuringShoot->transform()->eulerAngles().y;
+      transform()->SetRotation(engine::Quaternion::Euler(0.f, yaw, 0.f));
+    }
+  }
+  bool head = engine::Random::Range(0, 10) == 1;
+  if (bullet) bullet->SetActive(true);
+  if (auto* shot = bullet ? bullet->GetComponent<OponentsBullet>() : nullptr) {
+    shot->OwnerPlayer = gameObject();
+    engine::Collider* zone =
+        head && target.HeadCollider ? target.HeadCollider.get() : target.BodyCollider.get();
+    glm::vec3 aim = zone ? zone->bounds().center : target.transform()->position();
+    shot->ShootStart(aim, GunTip.get());
+  }
+  if (muzzlefire && GunTip) {
+    engine::GameObject* flash = engine::Instantiate(muzzlefire, GunTip->transform());
+    flash->transform()->SetLocalPosition(glm::vec3(0.f));
+    GameManager* game = GameManager::GetInstance();
+    if (game && game->Player) flash->transform()->LookAt(game->Player->transform());
+    flash->SetActive(true);
+    engine::Destroy(flash, kFlashLife);
+  }
+  _lastShotTime = 0.f;
+}

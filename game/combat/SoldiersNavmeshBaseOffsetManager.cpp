@@ -1,5 +1,7 @@
 #include "combat/SoldiersNavmeshBaseOffsetManager.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -9,6 +11,9 @@
 namespace {
 constexpr float kSampleRange = 10.f;
 constexpr float kRefreshPeriod = 3.f;
+// Mesh points lie on the ground's surface, where a ray would start inside the ground and miss
+// it: the ray starts this much higher and the lift is taken off its length.
+constexpr float kRayLift = 0.05f;
 }  // namespace
 
 void SoldiersNavmeshBaseOffsetManager::Awake() {
@@ -33,7 +38,9 @@ engine::Coroutine SoldiersNavmeshBaseOffsetManager::Refresh() {
 void SoldiersNavmeshBaseOffsetManager::SetNavMeshOffset() {
   glm::vec3 at = transform()->position();
   if (!engine::NavMesh::SamplePosition(at, navhit, kSampleRange, engine::NavMesh::AllAreas)) return;
-  if (!engine::Physics::Raycast(navhit.position, {0.f, -1.f, 0.f}, hit, kSampleRange)) return;
+  glm::vec3 from = navhit.position + glm::vec3(0.f, kRayLift, 0.f);
+  if (!engine::Physics::Raycast(from, {0.f, -1.f, 0.f}, hit, kSampleRange + kRayLift)) return;
+  hit.distance = std::max(0.f, hit.distance - kRayLift);
   if (ThisAgent) ThisAgent->baseOffset = -hit.distance;
   if (Shadow) Shadow->transform()->SetPosition({at.x, hit.point.y + 0.1f, at.z});
 }

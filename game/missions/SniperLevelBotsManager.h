@@ -7,6 +7,8 @@
 class SniperLevelBotsManager : public engine::Component {
  public:
   void BotHit(bool /*isheadshot*/) {}
-  void BulletMissed() {}
-  void ResumeWalking() {}
+  // Counted until the near-miss pause comes with the mission.
+  int NearMisses = 0;
+  void BulletMissed() { ++NearMisses; }
+  void ResumeWalking() { ++NearMisses; }
 };

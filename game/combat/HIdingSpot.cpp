@@ -1,0 +1,7 @@
+#include "combat/HIdingSpot.h"
+
+#include "engine/Engine.h"
+
+void HIdingSpot::Awake() {
+  if (!Transform) Transform = transform();
+}
