@@ -7,10 +7,15 @@
 #include "engine/Engine.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/presentation/Camera.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "match/GameManager.h"
+#include "match/GameModeManager.h"
+#include "match/LevelDesigner.h"
+#include "missions/SniperLevelBotsManager.h"
 #include "support/BotArena.h"
 
 namespace {
@@ -167,6 +172,115 @@ TEST_F(Shot, BulletStopsAtAThinWallAndAReusedBulletFliesAfresh) {
   RunFrames(3);
   EXPECT_GT(bullet->transform()->position().x, 1.f);  // east, not north
   EXPECT_NEAR(bullet->transform()->position().z, -10.f, 0.1f);
+}
+
+// A sniper target standing at `at`: body and head colliders as the gun sees them, and the two
+// wider snap zones around them on the snap layer.
+SniperLevelBotsManager* SniperTargetAt(const glm::vec3& at) {
+  engine::GameObject* root = engine::GameObject::Create("Target");
+  root->transform()->SetPosition(at);
+  auto* target = root->AddComponent<SniperLevelBotsManager>();
+  engine::GameObject* body = engine::GameObject::Create("Body", root->transform());
+  body->SetTag(std::string(Constants::OpponentsTag));
+  auto* capsule = body->AddComponent<engine::CapsuleCollider>();
+  capsule->SetCenter({0.f, 0.9f, 0.f});
+  capsule->SetRadius(0.4f);
+  capsule->SetHeight(1.8f);
+  engine::GameObject* head = engine::GameObject::Create("Head", root->transform());
+  head->SetTag(std::string(Constants::OpponentsHead));
+  head->transform()->SetLocalPosition({0.f, 2.f, 0.f});
+  head->AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
+  for (bool isBody : {true, false}) {
+    engine::GameObject* z =
+        engine::GameObject::Create(isBody ? "BodySnap" : "HeadSnap", root->transform());
+    z->SetLayer(Constants::SnapLayer);
+    z->SetTag(
+        std::string(isBody ? Constants::OpponentsBodyForSnap : Constants::OpponentsHeadForSnap));
+    z->transform()->SetLocalPosition({0.f, isBody ? 0.9f : 2.f, 0.f});
+    auto* box = z->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({1.5f, isBody ? 2.f : 0.8f, 1.5f});
+  }
+  return target;
+}
+
+// The user's bullet against a sniper target 15 units ahead, in a lane clear of the arena's
+// cover. Aimed 0.6 to the side, the bullet crosses the body's snap zone (0.75 wide each side)
+// but passes the body (0.4).
+TEST_F(Shot, SniperBulletReportsANearMissOnlyWhenItPassesTheTarget) {
+  enum class Behind { Nothing, Wall, Drum };
+  struct Case {
+    const char* name;
+    bool sniperLevel;
+    float eyeHeight;
+    bool aside;
+    Behind behind;
+    int nearMisses;
+    bool stopsEarly;  // switched off by a contact well before its second of flight
+  };
+  const Case cases[] = {
+      {"body hit", true, 1.2f, false, Behind::Wall, 0, true},
+      {"head hit", true, 2.f, false, Behind::Wall, 0, true},
+      {"past the body into a wall", true, 1.2f, true, Behind::Wall, 1, true},
+      {"past the body into a drum", true, 1.2f, true, Behind::Drum, 1, true},
+      {"past the body into the open", true, 1.2f, true, Behind::Nothing, 1, false},
+      {"past the body, team match", false, 1.2f, true, Behind::Wall, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.sniperLevel) {
+      GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
+      LevelDesigner::CurrentLevelType = "SniperMode";
+    }
+    BuildRig();
+    ASSERT_EQ(GameModeManager::IsSniperMode, c.sniperLevel);
+    const float lane = -20.f;
+    SniperLevelBotsManager* target = SniperTargetAt({lane, 0.f, 5.f});
+    const float side = c.aside ? 0.6f : 0.f;  // across at the target, 15 ahead
+    engine::GameObject* drum = nullptr;
+    if (c.behind == Behind::Wall)
+      BotArenaBuilder::Box("Backstop", {lane, 1.5f, 22.f}, {8.f, 4.f, 0.5f},
+                           std::string(Constants::Concrete));
+    if (c.behind == Behind::Drum)
+      drum = BotArenaBuilder::Box("Drum", {lane + side * 26.f / 15.f, c.eyeHeight, 16.f},
+                                  glm::vec3(1.f), std::string(Constants::Explosive));
+    engine::Transform* eye = weapon->transform()->parent();
+    eye->SetPosition({lane, c.eyeHeight, -10.f});
+    eye->SetEulerAngles({0.f, glm::degrees(std::atan2(side, 15.f)), 0.f});
+    RunFrames(1);
+
+    Ostrel::HitFXManager::GetInstance()->objConcreteHitFX->Stop();
+    weapon->Fire(true);
+    engine::GameObject* bullet = weapon->projectiles[0].get();
+    auto* b = bullet->GetComponent<Ostrel::BalisticProjectile>();
+    RunUntil([&] { return !bullet->activeSelf() || bullet->transform()->position().z > 6.f; }, 1.f);
+    if (c.aside) {
+      // Beyond the target and still flying: a miss is only told when the flight ends.
+      ASSERT_TRUE(bullet->activeSelf());
+      EXPECT_EQ(target->NearMisses, 0);
+      EXPECT_EQ(b->_isSniperBulletMissingTarget, c.sniperLevel);
+      EXPECT_EQ(b->_missedPlayerForSniper.get(), c.sniperLevel ? target : nullptr);
+      EXPECT_EQ(b->_ignoreLayer,
+                c.sniperLevel ? Constants::SnapLayer : Constants::IgnoreRaycastLayer);
+    }
+    RunSeconds(0.5f);
+    EXPECT_EQ(bullet->activeSelf(), !c.stopsEarly);
+    if (!c.stopsEarly) {
+      EXPECT_EQ(target->NearMisses, 0);
+    }
+    RunSeconds(0.6f);
+    EXPECT_FALSE(bullet->activeSelf());
+    EXPECT_EQ(target->NearMisses, c.nearMisses);
+    if (drum) {
+      EXPECT_FALSE(drum->activeSelf());  // hit on the way, and the miss still counts
+    }
+    // In a sniper level a plain wall takes no hit effect; elsewhere it does.
+    if (c.behind == Behind::Wall && c.aside) {
+      EXPECT_EQ(Ostrel::HitFXManager::GetInstance()->objConcreteHitFX->isPlaying(), !c.sniperLevel);
+    }
+  }
 }
 
 }  // namespace
