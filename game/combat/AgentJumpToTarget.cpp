@@ -9,9 +9,12 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
+// The parabola through all three points, at the midpoint halfway through: the jump really
+// clears the raised midpoint instead of only bending toward it.
 glm::vec3 OnArc(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float t) {
   float u = 1.f - t;
-  return u * u * a + 2.f * u * t * b + t * t * c;
+  glm::vec3 control = 2.f * b - 0.5f * (a + c);
+  return u * u * a + 2.f * u * t * control + t * t * c;
 }
 }  // namespace
 
