@@ -65,10 +65,6 @@ class Runtime {
   CoroutineScheduler& coroutines() { return coroutines_; }
   InvokeScheduler& invokes() { return invokes_; }
 
-  // Sends OnApplicationPause / OnApplicationQuit to every live component that has it.
-  void SendApplicationPause(bool paused);
-  void SendApplicationQuit();
-
   // Calls a hook, containing any exception it throws (logged to the platform log).
   static void SafeCall(const Component* c, const char* hook, const std::function<void()>& call);
 
