@@ -96,10 +96,7 @@ AsyncOperation SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) 
 
 AsyncOperation SceneManager::UnloadSceneAsync(std::string_view name) {
   AsyncOperation op;
-  Runtime::PendingLoad load{-1, LoadSceneMode::Additive, op.state(), true, std::string(name)};
-  load.unload = true;
-  load.unloadName = std::string(name);
-  Runtime::Get().QueueLoad(std::move(load));
+  Runtime::Get().QueueLoad({-1, LoadSceneMode::Additive, op.state(), true, std::string(name)});
   return op;
 }
 
@@ -133,7 +130,8 @@ void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) 
 void Runtime::LoadNow(int buildIndex, LoadSceneMode mode) {
   auto& list = buildList();
   if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) return;
-  const BuildEntry& entry = list[static_cast<std::size_t>(buildIndex)];
+  // A copy: a builder may register scenes, which can move or replace the list's entries.
+  const BuildEntry entry = list[static_cast<std::size_t>(buildIndex)];
   if (mode == LoadSceneMode::Single) {
     while (!scenes_.empty()) UnloadScene(scenes_.back().get());
   }
