@@ -82,6 +82,9 @@ TEST_F(EffectsTest, LineRendererIgnoresPointsOutsideItsCount) {
   line->SetPosition(2, {9.f, 9.f, 9.f});
   line->SetPosition(-1, {9.f, 9.f, 9.f});
   EXPECT_EQ(line->GetPosition(1), glm::vec3(0.f, 0.f, -50.f));
+  // The refused writes changed nothing.
+  EXPECT_EQ(line->positionCount(), 2);
+  EXPECT_EQ(line->GetPosition(0), glm::vec3(0.f));
   EXPECT_EQ(line->GetPosition(5), glm::vec3(0.f));
   line->SetPositionCount(-3);
   EXPECT_EQ(line->positionCount(), 0);

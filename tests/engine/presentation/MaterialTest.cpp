@@ -45,11 +45,15 @@ TEST_F(MaterialTest, NamedPropertiesAndIdsReachTheSameValues) {
   EXPECT_FLOAT_EQ(m->GetFloat("_Never"), 0.f);
   EXPECT_EQ(m->GetTexture("_Never"), nullptr);
 
-  // A copy is independent of its original.
+  // A copy starts with the original's values and keywords, then goes its own way.
+  m->EnableKeyword("SNOW_ON");
   auto copy = Material::Copy(*m);
+  EXPECT_EQ(copy->GetColor("_BloomColor"), Color(2.f, 1.f, 0.5f, 2.f));
+  EXPECT_TRUE(copy->IsKeywordEnabled("SNOW_ON"));
   copy->SetFloat("_TopSnowIntensity", 1.f);
-  copy->DisableKeyword("X");
+  copy->DisableKeyword("SNOW_ON");
   EXPECT_FLOAT_EQ(m->GetFloat("_TopSnowIntensity"), 0.f);
+  EXPECT_TRUE(m->IsKeywordEnabled("SNOW_ON"));
 }
 
 TEST_F(MaterialTest, TexturesThatAreNotSharedAreRefused) {
