@@ -13,7 +13,8 @@ int GridLayoutGroup::ColumnCount(int childCount) const {
     case Constraint::FixedColumnCount:
       return fixed;
     case Constraint::FixedRowCount:
-      return std::max(1, (childCount + fixed - 1) / fixed);
+      // Rounded up without the sum that would overflow for a huge count.
+      return std::max(1, childCount / fixed + (childCount % fixed != 0 ? 1 : 0));
     case Constraint::Flexible:
       break;
   }
@@ -21,8 +22,11 @@ int GridLayoutGroup::ColumnCount(int childCount) const {
   if (!self) return 1;
   float width = self->rect().width - static_cast<float>(padding.left + padding.right);
   float step = cellSize.x + spacing.x;
-  if (step <= 0.f) return 1;
-  return std::max(1, static_cast<int>(std::floor((width + spacing.x) / step)));
+  if (!(step > 0.f)) return 1;
+  // Clamped before the cast: a tiny cell or a non-finite size must not overflow an int.
+  float columns = std::floor((width + spacing.x) / step);
+  if (!(columns >= 1.f)) return 1;
+  return static_cast<int>(std::min(columns, 1e9f));
 }
 
 void GridLayoutGroup::SetLayout() {
@@ -32,7 +36,7 @@ void GridLayoutGroup::SetLayout() {
   int n = static_cast<int>(children.size());
   if (n == 0) return;
   int columns = std::min(ColumnCount(n), n);
-  int rows = (n + columns - 1) / columns;
+  int rows = n / columns + (n % columns != 0 ? 1 : 0);
   glm::vec2 block(columns * cellSize.x + (columns - 1) * spacing.x,
                   rows * cellSize.y + (rows - 1) * spacing.y);
   glm::vec2 area =

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -291,4 +293,19 @@ TEST_F(Widgets, LayoutGroupsArrangeChildrenInOrder) {
   EXPECT_FLOAT_EQ(left(cells[2]) - left(cells[0]), 240.f);
   EXPECT_FLOAT_EQ(left(cells[3]), 0.f);
   EXPECT_FLOAT_EQ(cells[0]->GetWorldCorners()[1].y - cells[3]->GetWorldCorners()[1].y, 90.f);
+
+  // Extreme settings give a usable count, never an overflow.
+  g->cellSize = {1e-30f, 80};
+  g->spacing = {0, 10};
+  EXPECT_EQ(g->ColumnCount(4), 1000000000);
+  g->cellSize = {NAN, 80};
+  EXPECT_EQ(g->ColumnCount(4), 1);
+  g->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+  g->constraintCount = std::numeric_limits<int>::max();
+  EXPECT_EQ(g->ColumnCount(std::numeric_limits<int>::max()), 1);
+  g->constraintCount = 2;
+  EXPECT_EQ(g->ColumnCount(5), 3);
+  g->cellSize = {100, 80};
+  g->SetLayout();
+  EXPECT_FLOAT_EQ(left(cells[1]) - left(cells[0]), 100.f);
 }
