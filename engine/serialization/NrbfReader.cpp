@@ -1,5 +1,6 @@
 #include "engine/serialization/NrbfReader.h"
 
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <vector>
