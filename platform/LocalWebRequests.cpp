@@ -150,6 +150,8 @@ void LocalWebRequests::Send(WebRequest request, Callback done) {
     return;
   }
   auto finished = std::make_shared<std::atomic<bool>>(false);
+  // Room for the worker first: a running thread that could not be kept would end the process.
+  if (workers_.size() == workers_.capacity()) workers_.reserve(workers_.size() * 2 + 4);
   inFlight_->fetch_add(1);
   try {
     std::thread thread([request = std::move(request), done = std::move(done), asked,

@@ -32,7 +32,6 @@ class ServiceEvent {
     std::erase_if(handlers_, [token](const Entry& e) { return e.id == token; });
   }
   void Clear() { handlers_.clear(); }
-  std::size_t count() const { return handlers_.size(); }
   std::size_t size() const { return handlers_.size(); }
 
   void Raise(const Args&... args) const {

@@ -9,9 +9,11 @@
 namespace platform {
 
 namespace {
+// Never destroyed: a service kept in a static (the service slots) may end after this list
+// would, and its registration still takes itself out.
 std::map<std::uint64_t, std::function<void(float)>>& ticks() {
-  static std::map<std::uint64_t, std::function<void(float)>> t;
-  return t;
+  static auto* t = new std::map<std::uint64_t, std::function<void(float)>>;
+  return *t;
 }
 
 void RunTicks() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 // Only the two formats the game exchanges: fewer decoders, less to go wrong on bad input.
 #define STBI_ONLY_PNG

@@ -15,10 +15,11 @@
 namespace platform {
 
 namespace {
-// Live clients, each registered for the length of its own life.
+// Live clients, each registered for the length of its own life. Never destroyed: a client kept
+// in a static (the service slot) may end after this list would, and still takes itself out.
 std::vector<LocalNotifications*>& live() {
-  static std::vector<LocalNotifications*> clients;
-  return clients;
+  static auto* clients = new std::vector<LocalNotifications*>;
+  return *clients;
 }
 
 void UpdateLiveClients() {

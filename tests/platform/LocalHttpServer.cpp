@@ -51,7 +51,10 @@ const char* Reason(int status) {
 
 LocalHttpServer::LocalHttpServer() {
   listener_ = BindLoopback();
-  if (::listen(listener_, 16) != 0) throw std::runtime_error("listen");
+  if (::listen(listener_, 16) != 0) {
+    ::close(listener_);
+    throw std::runtime_error("listen");
+  }
   port_ = PortOf(listener_);
   thread_ = std::thread([this] { Serve(); });
 }

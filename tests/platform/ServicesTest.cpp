@@ -1,5 +1,8 @@
+#include <cstdlib>
 #include <memory>
 
+#include "platform/IAdNetwork.h"
+#include "platform/IRemoteConfig.h"
 #include "platform/LocalCloudFileStore.h"
 #include "platform/LocalInAppReview.h"
 #include "platform/LocalNativeBridge.h"
@@ -8,6 +11,7 @@
 #include "platform/LocalWebRequests.h"
 #include "platform/MainThreadTimer.h"
 #include "platform/StbImageCodec.h"
+#include "platform/notifications/INotifications.h"
 #include "platform/testing/CloudFileStoreDouble.h"
 #include "platform/testing/ImageCodecDouble.h"
 #include "platform/testing/InAppReviewDouble.h"
@@ -60,6 +64,21 @@ TEST_F(ServicesTest, TimerRunsInTheFirstFramePastItsDelayAndDiesWithTheProcess) 
   engine::Runtime::Reset();
   RunFrames(10);
   EXPECT_EQ(ran, 11);
+}
+
+// The services that take themselves off a shared list when they end may still be held by their
+// slot when the program exits; the lists must outlive them. A fresh process (re-run of this
+// test alone) makes the slots before the lists, as the game does.
+TEST_F(ServicesTest, ServicesStillHeldAtExitEndCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Services::Get<IAdNetwork>();
+        Services::Get<IRemoteConfig>();
+        Services::Get<INotifications>();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

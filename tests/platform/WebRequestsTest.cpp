@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,18 @@ class LocalWebRequestsTest : public testing_support::EngineFixture {
       std::this_thread::yield();
     }
     return answer.has_value();
+  }
+  // Waits, without running frames, for the workers or the test server to get somewhere; a
+  // bounded wait, so that a stuck request fails the test instead of hanging it.
+  static bool SpinUntil(const std::function<bool()>& done, long maxSpins = 50'000'000) {
+    for (long i = 0; i < maxSpins; ++i) {
+      if (done()) return true;
+      std::this_thread::yield();
+    }
+    return done();
+  }
+  bool AllAnswersPosted() {
+    return SpinUntil([this] { return web->inFlight() == 0; });
   }
   WebResponse Fetch(WebRequest request) {
     answer.reset();
@@ -148,7 +161,7 @@ TEST_F(LocalWebRequestsTest, WorkerAnswerWaitsForTheMainThreadQueue) {
     EXPECT_EQ(Text(r), "A");
   });
   // The worker finishes and posts; nothing reaches the caller until a frame drains the queue.
-  while (web->inFlight() > 0) std::this_thread::yield();
+  ASSERT_TRUE(AllAnswersPosted());
   EXPECT_FALSE(called);
   RunFrames(1);
   EXPECT_TRUE(called);
@@ -171,7 +184,7 @@ TEST_F(LocalWebRequestsTest, AnswerOfAnEndedProcessIsDropped) {
   bool called = false;
   web->Send(request, [&](const WebResponse&) { called = true; });
   engine::Runtime::Reset();  // the game restarts while the request is out
-  while (web->inFlight() > 0) std::this_thread::yield();
+  ASSERT_TRUE(AllAnswersPosted());
   RunFrames(3);
   EXPECT_FALSE(called);
 }
@@ -179,7 +192,7 @@ TEST_F(LocalWebRequestsTest, AnswerOfAnEndedProcessIsDropped) {
 TEST_F(LocalWebRequestsTest, CallbackThatThrowsIsContainedAndTheNextAnswerStillArrives) {
   std::string path = WriteFile("a.txt", "A");
   web->Get("file://" + path, [](const WebResponse&) { throw std::runtime_error("bad handler"); });
-  while (web->inFlight() > 0) std::this_thread::yield();
+  ASSERT_TRUE(AllAnswersPosted());
   RunFrames(1);
   EXPECT_TRUE(engine::Log::Contains("bad handler"));
   EXPECT_EQ(Fetch("file://" + path).result, WebResult::Success);
@@ -193,7 +206,7 @@ TEST_F(LocalWebRequestsTest, DestroyingTheClientCancelsWhatIsRunning) {
   request.timeoutSeconds = 600;  // only the cancel can end it within the test
   std::optional<WebResult> result;
   web->Send(request, [&](const WebResponse& r) { result = r.result; });
-  while (server.requestsServed() == 0) std::this_thread::yield();
+  ASSERT_TRUE(SpinUntil([&] { return server.requestsServed() > 0; }));
   web.reset();  // joins the worker: it must be cancelled rather than waited out
   RunFrames(3);
   EXPECT_FALSE(result.has_value());  // no one is left to answer
