@@ -146,6 +146,7 @@ TEST_F(SoldierDamage, FriendlyFireHurtsButIsNotAnswered) {
 
 TEST_F(SoldierDamage, RespawnedBotIgnoresHitsForItsFirstSecond) {
   BuildMatch();
+  MonsterController* mate = AddBot("Mate", std::string(Constants::PlayersTeam));
   MonsterController* foe = AddBot("Foe", std::string(Constants::OpponentsTeam));
   RunSeconds(1.1f);
   foe->MainHealth = 10;
@@ -160,10 +161,11 @@ TEST_F(SoldierDamage, RespawnedBotIgnoresHitsForItsFirstSecond) {
   EXPECT_FALSE(foe->gameObject()->activeSelf());
   RunSeconds(0.2f);
   ASSERT_TRUE(foe->gameObject()->activeSelf());
-  int health = foe->MainHealth;
-  foe->PlayerShut(5, user->gameObject());
-  EXPECT_EQ(foe->MainHealth, health);
+  // A team-mate's hits, which never restore health, show what each hit takes.
+  foe->MainHealth = 50;
+  foe->PlayerShut(5, mate->gameObject());
+  EXPECT_EQ(foe->MainHealth, 50);
   RunSeconds(1.05f);
-  foe->PlayerShut(5, user->gameObject());
-  EXPECT_LT(foe->MainHealth, health);
+  foe->PlayerShut(5, mate->gameObject());
+  EXPECT_EQ(foe->MainHealth, 45);
 }

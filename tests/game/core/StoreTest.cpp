@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/Constants.h"
 #include "core/FetchingAndUpdatingGamestoreMainMenu.h"
 #include "core/FetchingAndUpdatingPlayerManagerMainMenu.h"
 #include "core/FileManagerMainMenu.h"

@@ -109,7 +109,9 @@ TEST_F(MatchContext, Explosions) {
     game->Explosion({0, 0, 0}, true);
     EXPECT_EQ(5000 - user->MainHealth, c.lost);
   }
-  EXPECT_EQ(inside->MainHealth, 5000 - 3 * 3000 < 0 ? 0 : 5000 - 3 * 3000);
+  // Three blasts of 3000 inside the radius: the second one kills, and health stops at 0.
+  EXPECT_EQ(inside->MainHealth, 0);
+  EXPECT_TRUE(inside->IsDead());
   EXPECT_EQ(edge->MainHealth, 5000);
   EXPECT_EQ(user->TotalKills, 1);  // the blast is credited to the user by default
 }
