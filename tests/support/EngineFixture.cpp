@@ -43,8 +43,13 @@ void EngineFixture::RunFrames(int frames, float dt) {
 
 void EngineFixture::RunSeconds(float seconds, float dt) {
   double end = engine::Time::timeExact + seconds - 1e-6;
-  int guard = 0;
-  while (engine::Time::timeExact < end && guard++ < 10'000'000) engine::Runtime::Get().Frame(dt);
+  while (engine::Time::timeExact < end) {
+    if (engine::Time::timeScale <= 0.f) {
+      ADD_FAILURE() << "game time stands still at time scale 0: use RunRealSeconds";
+      return;
+    }
+    engine::Runtime::Get().Frame(dt);
+  }
 }
 
 void EngineFixture::RunRealSeconds(float seconds, float dt) {
