@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/AmmoManager.h"
 #include "core/Constants.h"
 #include "core/Debugger.h"
 #include "core/FetchingAndUpdatingGamestoreMainMenu.h"
@@ -349,5 +350,27 @@ void RemoteValueFetch::AddExtraaBullets(int GunIndex, int ExtraaBullets) {
   if (capacity > 0 && *gun->extra >= capacity) {
     *gun->extra -= capacity;
     *gun->magazines += 1;
+  }
+}
+
+void RemoteValueFetch::SetWeaponsAmmoDetails() {
+  for (auto& weapon : Weapons) {
+    if (!weapon) continue;
+    const std::string& key = weapon->WeaponName;
+    if (key == Constants::Pistol) {
+      weapon->_currentNoOfAmmo = 5;
+      weapon->_currentMagaxine = 1;
+    } else if (key == Constants::ScarGun) {
+      weapon->_currentNoOfAmmo = ScarBullets;
+      weapon->_currentMagaxine = ScarMagazines;
+    } else if (key == Constants::AR15Gun) {
+      weapon->_currentNoOfAmmo = AR15bullets;
+      weapon->_currentMagaxine = AR15Magazines;
+    } else if (key == Constants::Sniper) {
+      weapon->_currentNoOfAmmo = SniperBullets;
+      weapon->_currentMagaxine = SniperMagazines;
+    } else if (key == Constants::Granade) {
+      weapon->NumberOfGrenades = GrenadesNumber;
+    }
   }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+
+class AmmoManager;
 
 // The live wallet and inventory ledger of the whole process: working copies of cash and gold,
 // each gun's ammunition split into the loaded magazine, full spare magazines and loose spare
@@ -67,6 +70,10 @@ class RemoteValueFetch : public engine::Component {
   static void SetExtraaBulletsCount(int GunIndex, int num);
   // Adds spare bullets; a full magazine's worth becomes one magazine (once per call).
   static void AddExtraaBullets(int GunIndex, int ExtraaBullets);
+
+  // The match's ammunition managers, and the ledger's counts handed to them by weapon key.
+  std::vector<engine::Ref<AmmoManager>> Weapons;
+  void SetWeaponsAmmoDetails();
 
   // Splits `total` bullets with `capacity` a magazine into the loaded bullets, full spare
   // magazines and loose spare bullets. A capacity of 0 or less loads every bullet.

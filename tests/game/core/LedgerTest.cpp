@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "combat/AmmoManager.h"
 #include "core/Constants.h"
 #include "core/FetchingAndUpdatingGamestoreMainMenu.h"
 #include "core/FetchingAndUpdatingPlayerManagerMainMenu.h"
@@ -190,3 +191,43 @@ TEST_F(Ledger, AGrenadeThrowSavedAtOnceSurvivesARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+class LedgerWeapons : public testing_support::EngineFixture {};
+
+}  // namespace
+
+TEST_F(LedgerWeapons, EachWeaponGetsItsCountsByWeaponKey) {
+  R::ScarBullets = 20;
+  R::ScarMagazines = 2;
+  R::AR15bullets = 15;
+  R::AR15Magazines = 1;
+  R::SniperBullets = 5;
+  R::SniperMagazines = 3;
+  R::GrenadesNumber = 4;
+  engine::Ref<R> ledger;
+  std::vector<engine::Ref<AmmoManager>> weapons;
+  LoadScene("match", [&](engine::Scene&) {
+    ledger = engine::GameObject::Create("Ledger")->AddComponent<R>();
+    for (std::string_view key :
+         {Constants::Pistol, Constants::ScarGun, Constants::AR15Gun, Constants::Sniper,
+          Constants::Granade, std::string_view("knife")}) {
+      auto* ammo = engine::GameObject::Create(std::string(key))->AddComponent<AmmoManager>();
+      ammo->WeaponName = std::string(key);
+      weapons.emplace_back(ammo);
+    }
+  });
+  ledger->Weapons = weapons;
+  ledger->Weapons.emplace_back(nullptr);  // a weapon gone since the list was made
+  ledger->SetWeaponsAmmoDetails();
+  struct Expect {
+    int loaded, magazines, grenades;
+  } expected[] = {{5, 1, 0}, {20, 2, 0}, {15, 1, 0}, {5, 3, 0}, {0, 0, 4}, {0, 0, 0}};
+  for (std::size_t i = 0; i < weapons.size(); ++i) {
+    SCOPED_TRACE(weapons[i]->WeaponName);
+    EXPECT_EQ(weapons[i]->_currentNoOfAmmo, expected[i].loaded);
+    EXPECT_EQ(weapons[i]->_currentMagaxine, expected[i].magazines);
+    EXPECT_EQ(weapons[i]->NumberOfGrenades, expected[i].grenades);
+  }
+}
