@@ -1,9 +1,9 @@
 #include "combat/BotsShootController.h"
 
+#include "combat/BotShot.h"
 #include "combat/BotsAnimationController.h"
 #include "combat/BotsMovementController.h"
 #include "combat/MonsterController.h"
-#include "combat/OponentsBullet.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/core/ProcessStatics.h"
@@ -11,7 +11,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/presentation/AudioSource.h"
-#include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "missions/SniperLevelBotsManager.h"
 
@@ -28,7 +27,6 @@ const bool registered = engine::ProcessStatics::Register([] {
 constexpr float kRayLength = 600.f;
 constexpr std::uint32_t kRayMask =
     ~((1u << Constants::IgnoreRaycastLayer) | (1u << Constants::SnapLayer));
-constexpr float kFlashLife = 0.4f;
 }  // namespace
 
 void BotsShootController::OnEnable() {
@@ -79,35 +77,11 @@ engine::Coroutine BotsShootController::Shoot(engine::Ref<engine::GameObject> sol
 }
 
 void BotsShootController::FireOneShot(MonsterController& target) {
-  if (_thisAudioSource && BotsGunSound) _thisAudioSource->PlayOneShot(BotsGunSound);
-  engine::GameObject* bullet = Bullet ? engine::Instantiate(Bullet) : nullptr;
-  if (LookAtDuringShoot && Target) {
-    LookAtDuringShoot->transform()->SetPosition(transform()->position());
-    LookAtDuringShoot->transform()->LookAt(Target->transform());
-    // From a sniper's perch the whole body leans into the aim.
-    if (GameModeManager::IsSniperMode) {
-      transform()->SetRotation(LookAtDuringShoot->transform()->rotation());
-    } else {
-      float yaw = LookAtDuringShoot->transform()->eulerAngles().y;
-      transform()->SetRotation(engine::Quaternion::Euler(0.f, yaw, 0.f));
-    }
-  }
-  bool head = engine::Random::Range(0, 10) == 1;
-  if (bullet) bullet->SetActive(true);
-  if (auto* shot = bullet ? bullet->GetComponent<OponentsBullet>() : nullptr) {
-    shot->OwnerPlayer = gameObject();
-    engine::Collider* zone =
-        head && target.HeadCollider ? target.HeadCollider.get() : target.BodyCollider.get();
-    glm::vec3 aim = zone ? zone->bounds().center : target.transform()->position();
-    shot->ShootStart(aim, GunTip.get());
-  }
-  if (muzzlefire && GunTip) {
-    engine::GameObject* flash = engine::Instantiate(muzzlefire, GunTip->transform());
-    flash->transform()->SetLocalPosition(glm::vec3(0.f));
-    GameManager* game = GameManager::GetInstance();
-    if (game && game->Player) flash->transform()->LookAt(game->Player->transform());
-    flash->SetActive(true);
-    engine::Destroy(flash, kFlashLife);
-  }
+  // From a sniper's perch the whole body leans into the aim.
+  BotShot::TurnToAim(*gameObject(), LookAtDuringShoot.get(), Target.get(),
+                     GameModeManager::IsSniperMode);
+  BotShot{gameObject(), _thisAudioSource.get(), BotsGunSound, &Bullet,
+          &muzzlefire,  GunTip.get(),           false}
+      .Fire(target);
   _lastShotTime = 0.f;
 }

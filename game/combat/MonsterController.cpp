@@ -1,11 +1,10 @@
 #include "combat/MonsterController.h"
 
-#include "combat/OponentsBullet.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "combat/BotShot.h"
 #include "combat/BotsAnimationController.h"
 #include "combat/BotsHealthCalculator.h"
 #include "combat/BotsMovementController.h"
@@ -339,24 +338,7 @@ void MonsterController::HitOnUser(float bulletPowerVal, engine::GameObject* hitt
     audio->PlayUserHitGraunt(audio->Grunt.get());
   }
   float d = IsTeamMatch() ? bulletPowerVal * 1.5f : bulletPowerVal;
-  bool dies = false;
-  if (d <= static_cast<float>(KelvarHealth)) {
-    KelvarHealth -= Truncate(d);
-  } else if (MainHealth <= 0) {
-    MainHealth = KelvarHealth = 0;
-    dies = true;
-  } else if (KelvarHealth <= 0) {
-    MainHealth -= Truncate(d);
-    dies = MainHealth <= 0;
-  } else {
-    MainHealth = Truncate(static_cast<float>(MainHealth + KelvarHealth) - d);
-    KelvarHealth = 0;
-    dies = MainHealth <= 0;
-  }
-  if (dies) {
-    MainHealth = 0;
-    UserKilledBy(hitterObject);
-  }
+  if (TakeDamageThroughArmour(d)) UserKilledBy(hitterObject);
   if (auto* health = PlayersHealthManager::GetInstance())
     health->UpdateUsersHealthUI(MainHealth, KelvarHealth);
   if (auto* body = PlayerBoyController::GetInstance()) body->PlayerHit(10);
@@ -382,26 +364,28 @@ void MonsterController::HeadHitOnUser(engine::GameObject* hitterObject) {
     health->UpdateUsersHealthUI(MainHealth, KelvarHealth);
 }
 
-void MonsterController::DeclinePlayersHealth(int damage) {
+bool MonsterController::TakeDamageThroughArmour(float d) {
   bool dies = false;
-  if (KelvarHealth >= damage) {
-    KelvarHealth -= damage;
+  if (d <= static_cast<float>(KelvarHealth)) {
+    KelvarHealth -= Truncate(d);
   } else if (MainHealth <= 0) {
     MainHealth = KelvarHealth = 0;
     dies = true;
+  } else if (KelvarHealth <= 0) {
+    MainHealth -= Truncate(d);
+    dies = MainHealth <= 0;
   } else {
-    if (KelvarHealth <= 0) {
-      MainHealth -= damage;
-    } else {
-      MainHealth = MainHealth + KelvarHealth - damage;
-      KelvarHealth = 0;
-    }
+    // The armour absorbs what it has left.
+    MainHealth = Truncate(static_cast<float>(MainHealth + KelvarHealth) - d);
+    KelvarHealth = 0;
     dies = MainHealth <= 0;
   }
-  if (dies) {
-    MainHealth = 0;
-    UserPlayerDeadBuBlast();
-  }
+  if (dies) MainHealth = 0;
+  return dies;
+}
+
+void MonsterController::DeclinePlayersHealth(int damage) {
+  if (TakeDamageThroughArmour(static_cast<float>(damage))) UserPlayerDeadBuBlast();
   if (auto* health = PlayersHealthManager::GetInstance())
     health->UpdateUsersHealthUI(MainHealth, KelvarHealth);
 }
@@ -740,34 +724,10 @@ engine::Coroutine MonsterController::Shoot(engine::Ref<engine::GameObject> soldi
 }
 
 void MonsterController::FireOneShot(MonsterController& target) {
-  if (ThisAudioSource && BotsGunSound) ThisAudioSource->PlayOneShot(BotsGunSound);
-  engine::GameObject* bullet = Bullet ? engine::Instantiate(Bullet) : nullptr;
-  if (LookAtDuringShoot && Target) {
-    LookAtDuringShoot->transform()->SetPosition(transform()->position());
-    LookAtDuringShoot->transform()->LookAt(Target->transform());
-    float yaw = LookAtDuringShoot->transform()->eulerAngles().y;
-    transform()->SetRotation(engine::Quaternion::Euler(0.f, yaw, 0.f));
-  }
-  bool head = engine::Random::Range(0, 10) == 1;
-  if (auto* shot = bullet ? bullet->GetComponent<OponentsBullet>() : nullptr) {
-    shot->IsOpponentsBullet = Team == Constants::OpponentsTeam;
-    bullet->SetActive(true);
-    shot->OwnerPlayer = gameObject();
-    engine::Collider* zone =
-        head && target.HeadCollider ? target.HeadCollider.get() : target.BodyCollider.get();
-    glm::vec3 aim = zone ? ColliderPoint(*zone) : target.transform()->position();
-    shot->ShootStart(aim, GunTip.get());
-  } else if (bullet) {
-    bullet->SetActive(true);
-  }
-  if (muzzlefire && GunTip) {
-    engine::GameObject* flash = engine::Instantiate(muzzlefire, GunTip->transform());
-    flash->transform()->SetLocalPosition(glm::vec3(0.f));
-    GameManager* game = GameManager::GetInstance();
-    if (game && game->Player) flash->transform()->LookAt(game->Player->transform());
-    flash->SetActive(true);
-    engine::Destroy(flash, 0.4f);
-  }
+  BotShot::TurnToAim(*gameObject(), LookAtDuringShoot.get(), Target.get(), false);
+  BotShot{gameObject(), ThisAudioSource.get(),           BotsGunSound, &Bullet, &muzzlefire,
+          GunTip.get(), Team == Constants::OpponentsTeam}
+      .Fire(target);
   _lastShotTime = 0.f;
   ++BulletCount;
 }

@@ -143,6 +143,8 @@ class MonsterController : public engine::Component {
   void ResetHealthOnUsersFirstHit(const MonsterController* hitter);
   void HitOnUser(float damage, engine::GameObject* hitterObject);
   void HeadHitOnUser(engine::GameObject* hitterObject);
+  // The armour takes a hit it can hold whole, else absorbs what it has; true when the user dies.
+  bool TakeDamageThroughArmour(float damage);
   void UserKilledBy(engine::GameObject* hitterObject);
   void OpponentDown();
   bool BeginDeath();

@@ -70,14 +70,7 @@ void LocalLocalization::SetDeviceLanguage(std::string_view code) {
 
 bool LocalLocalization::TryGetTranslationIn(std::string_view languageName, std::string_view term,
                                             std::string& text) const {
-  for (const auto& t : tables_) {
-    if (t.language.name != languageName) continue;
-    auto it = t.terms.find(term);
-    if (it == t.terms.end() || it->second.empty()) return false;
-    text = it->second;
-    return true;
-  }
-  return false;
+  return LanguageTable::Find(tables_, languageName, term, text);
 }
 
 int LocalLocalization::AddLanguageChangedListener(LanguageChangedListener listener) {

@@ -51,14 +51,7 @@ bool LocalizationDouble::TryGetTranslationIn(std::string_view languageName, std:
                                              std::string& text) const {
   if (!script.Enter("TryGetTranslationIn", std::string(languageName) + "," + std::string(term)))
     return false;
-  for (const auto& t : tables_) {
-    if (t.language.name != languageName) continue;
-    auto it = t.terms.find(term);
-    if (it == t.terms.end() || it->second.empty()) return false;
-    text = it->second;
-    return true;
-  }
-  return false;
+  return LanguageTable::Find(tables_, languageName, term, text);
 }
 
 int LocalizationDouble::AddLanguageChangedListener(LanguageChangedListener listener) {
