@@ -1,5 +1,6 @@
 #include "core/ButtonClickAudioPlayerMainMenu.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"

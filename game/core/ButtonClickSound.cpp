@@ -1,6 +1,7 @@
 #include "core/ButtonClickSound.h"
 
 #include "core/AudioClipsDND.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/ui/Button.h"

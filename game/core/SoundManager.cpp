@@ -1,5 +1,6 @@
 #include "core/SoundManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/presentation/AudioSource.h"
 

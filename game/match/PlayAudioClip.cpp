@@ -1,5 +1,6 @@
 #include "match/PlayAudioClip.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/AudioSource.h"
