@@ -169,6 +169,19 @@ TEST_F(SoundPlayersTest, EndOfMatchSilence) {
   EXPECT_TRUE(audio->BackGroundSound->isPlaying());
 }
 
+TEST_F(SoundPlayersTest, MetalHitCopyPlaysWhereHitAndGoesAfterThreeSeconds) {
+  BuildMatch();
+  audio->MetalHitSound(glm::vec3(4.f, 0.f, 2.f));
+  ASSERT_EQ(AudioLog::CountOf("MetalHit"), 1);
+  auto* copy = engine::GameObject::Find("MetalHit(Clone)");
+  ASSERT_TRUE(copy);
+  EXPECT_FLOAT_EQ(copy->transform()->position().x, 4.f);
+  RunSeconds(2.9f);
+  EXPECT_TRUE(engine::GameObject::Find("MetalHit(Clone)"));
+  RunSeconds(0.2f);
+  EXPECT_FALSE(engine::GameObject::Find("MetalHit(Clone)"));
+}
+
 TEST_F(SoundPlayersTest, NightSoundOnlyOnACampaignNightLevel) {
   for (const char* mode : {"4vs4gamemode", "levelsGameMode"}) {
     GameModeManager::GameMode = mode;
