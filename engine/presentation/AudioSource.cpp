@@ -62,7 +62,7 @@ void AudioSource::Play() {
   delayed_ = false;
   time_ = 0.f;
   startedFrame_ = Time::frameCount;
-  Log(static_cast<int>(AudioLog::Kind::Play), *clip, volume);
+  Log(static_cast<int>(AudioLog::Kind::Play), *clip, std::clamp(volume, 0.f, 1.f));
 }
 
 void AudioSource::PlayDelayed(float delay) {
@@ -103,7 +103,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
   if (!CanPlay("PlayOneShot")) return;
   paused_ = false;
   oneShots_.push_back({std::max(0.f, oneShot->length), Time::frameCount});
-  Log(static_cast<int>(AudioLog::Kind::OneShot), *oneShot, volume * volumeScale);
+  Log(static_cast<int>(AudioLog::Kind::OneShot), *oneShot,
+      std::clamp(volume, 0.f, 1.f) * volumeScale);
 }
 
 void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& oneShot,

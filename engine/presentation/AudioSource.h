@@ -22,6 +22,7 @@ namespace engine {
 // - A source that is disabled or on an inactive object plays nothing (logged); disabling a
 //   playing source stops it; enabling one with `playOnAwake` plays `clip`.
 // - Every play is written to engine::AudioLog.
+// - `volume` plays (and is logged) clamped to [0, 1], as a device plays it.
 class AudioSource : public Component {
  public:
   AudioSource();

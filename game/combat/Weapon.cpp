@@ -308,7 +308,7 @@ void Weapon::ReloadBegin() {
     pointer->SetPointerImage(false);
   }
   if (auto* loading = engine::FindObjectOfType<LoadingAnimatinManager>())
-    loading->ShowLoadingObject("Reloading", ReloadAnimationDuration);
+    loading->ShowLoadingObject(ReloadAnimationDuration, "Reloading");
   if (auto* snap = engine::FindObjectOfType<AutoShootManager>())
     snap->Reloading(ReloadAnimationDuration);
   if (useAnimator && animator) animator->Play("Reload");

@@ -11,6 +11,7 @@ class LevelManagerGamePlay : public engine::Component {
   static LevelManagerGamePlay* GetInstance();
 
   int KillsNeededThisLevel = 0;
+  int TotalKillsThisLevel = 0;
   int TotalPlayersInstantiated = 0;
 
   void AddNewKills() {}

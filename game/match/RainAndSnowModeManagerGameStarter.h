@@ -7,4 +7,7 @@ class RainAndSnowModeManagerGameStarter : public engine::Component {
  public:
   static bool IsRainMode;
   static bool IsSnowMode;
+
+  // Switches the weather's sound sources on or off.
+  void EnableAudios(bool /*enable*/) {}
 };

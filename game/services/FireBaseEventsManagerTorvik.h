@@ -7,4 +7,6 @@
 class FireBaseEventsManagerTorvik {
  public:
   static void NewGunUnlocked(const std::string& /*gunsName*/) {}
+  // "Language_" + the chosen language's name.
+  static void SetLanguage(const std::string& /*languageName*/) {}
 };

@@ -1,0 +1,15 @@
+#include "core/AudioClipsDND.h"
+
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Runtime.h"
+
+engine::Ref<AudioClipsDND> AudioClipsDND::Instance;
+
+namespace {
+const bool registered = engine::ProcessStatics::Register([] { AudioClipsDND::Instance = nullptr; });
+}  // namespace
+
+AudioClipsDND* AudioClipsDND::GetInstance() {
+  if (!Instance) Instance = engine::FindObjectOfType<AudioClipsDND>();
+  return Instance.get();
+}
