@@ -47,7 +47,7 @@ void BotArenaBuilder::BuildMap() {
   engine::NavMesh::Build(agent, {ground}, obstacles);
 }
 
-void BotArenaBuilder::BuildMatch(const glm::vec3& userAt) {
+void BotArenaBuilder::BuildMatchSet(const glm::vec3& userAt) {
   engine::GameObject* root = engine::GameObject::Create("Match");
   root->AddComponent<GameModeManager>();
   auto* game = root->AddComponent<GameManager>();
@@ -62,7 +62,10 @@ void BotArenaBuilder::BuildMatch(const glm::vec3& userAt) {
   engine::GameObject* user = engine::GameObject::Create("User");
   user->transform()->SetPosition(userAt);
   game->Player = user;
+}
 
+void BotArenaBuilder::BuildMatch(const glm::vec3& userAt) {
+  BuildMatchSet(userAt);
   engine::GameObject* routes = engine::GameObject::Create("Routes");
   routes->AddComponent<SourcesAndDestinationManager>();
   engine::GameObject* points = engine::GameObject::Create("Points", routes->transform());

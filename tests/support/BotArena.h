@@ -20,6 +20,8 @@ struct BotArenaBuilder {
   static void BuildMap();
   // The match singletons, a user's object (no soldier) at `userAt`, and the route manager.
   static void BuildMatch(const glm::vec3& userAt);
+  // The match singletons and the user's object only, for a map that brings its own routes.
+  static void BuildMatchSet(const glm::vec3& userAt);
   // The game's soldier and bullet templates (scenes/SoldierPrefab).
   static engine::Prefab SoldierPrefab();
   static engine::Prefab BulletPrefab();
