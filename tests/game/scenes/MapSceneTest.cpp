@@ -133,26 +133,32 @@ TEST_F(MapSceneTest, EveryRoutePointAndItsEndLieOnTheMeshAndAreJoinedByAPath) {
   }
 }
 
-TEST_F(MapSceneTest, CoverBlocksTheLineBetweenTheTwoSidesSpawnAreas) {
+TEST_F(MapSceneTest, CoverBlocksTheLinesBetweenTheTwoSidesSpawnAreas) {
   for (const MapCase& c : kMaps) {
     SCOPED_TRACE(std::string(c.map) + " part " + std::to_string(c.mapPart));
     Enter(c);
-    // The middle of each side's starting ends, at eye height.
+    // From every opponents' start to every start of the user's side, at a soldier's gun height:
+    // the sides only see each other once they have walked toward the middle.
+    glm::vec3 gun(0.f, 1.4f, 0.f);
+    int lines = 0, blocked = 0;
     glm::vec3 opponents(0.f), players(0.f);
-    for (const MapLayout::Route& r : part->routes) {
-      opponents += r.point;
-      players += r.end;
+    for (const MapLayout::Route& from : part->routes) {
+      opponents += from.point;
+      players += from.end;
+      for (const MapLayout::Route& to : part->routes) {
+        ++lines;
+        engine::RaycastHit hit;
+        if (engine::Physics::Linecast(from.point + gun, to.end + gun, hit)) {
+          ++blocked;
+          EXPECT_TRUE(MapLayout::IsSurfaceTag(hit.tag()) && hit.tag() != Constants::Obstacle)
+              << hit.tag();
+        }
+      }
     }
-    opponents /= static_cast<float>(part->routes.size());
-    players /= static_cast<float>(part->routes.size());
-    glm::vec3 eye(0.f, 1.6f, 0.f);
-    engine::RaycastHit hit;
-    ASSERT_TRUE(engine::Physics::Linecast(opponents + eye, players + eye, hit));
-    EXPECT_TRUE(MapLayout::IsSurfaceTag(hit.tag()) && hit.tag() != Constants::Obstacle)
-        << hit.tag();
-    // The route ends themselves are apart by more than a few seconds' walk, and not so far
-    // that the sides need long to meet: at the agents' 3.5 u/s, under 10 s to the middle.
-    float half = glm::length(opponents - players) / 2.f;
+    EXPECT_GE(blocked, lines * 9 / 10);
+    // Apart by more than a few seconds' walk, and not so far that the sides need long to meet:
+    // at the agents' 3.5 u/s, under 10 s to the middle.
+    float half = glm::length(opponents - players) / static_cast<float>(part->routes.size()) / 2.f;
     EXPECT_GT(half, 10.f);
     EXPECT_LT(half / 3.5f, 10.f);
     TearDown();
@@ -291,36 +297,53 @@ TEST_F(MapSceneTest, TheBuildListHoldsEverySceneAtItsIndexAndTheLooksDifferOnlyI
   }
 }
 
-// Four against four on the dirt map: the sides walk their routes, meet and kill.
-TEST_F(MapSceneTest, BotsOnARealMapMeetAndKillWithinThirtySeconds) {
-  GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
-  engine::Random::InitState(7);
-  MapPartsManager::CurrentMap = std::string(Constants::DirtMap);
-  MapPartsManager::_mapPart = 3;
-  LoadScene("dirt", [](engine::Scene& s) {
-    MapScene::Build(s, Constants::DirtMap, MapScene::Look::Sunny);
-    BotArenaBuilder::BuildMatchSet({0.f, 0.f, -30.f});
-  });
-  GameManager* game = GameManager::GetInstance();
-  game->Set4vs4Difficulties();
-  std::vector<MonsterController*> all;
-  for (int i = 0; i < 4; ++i) {
-    all.push_back(
-        BotArenaBuilder::AddBot("Mate" + std::to_string(i), std::string(Constants::PlayersTeam)));
-    all.push_back(
-        BotArenaBuilder::AddBot("Foe" + std::to_string(i), std::string(Constants::OpponentsTeam)));
+// Four against four on every map: the sides walk their routes, meet in the middle within
+// seconds, and both kill within half a minute.
+TEST_F(MapSceneTest, BotsOnEveryMapMeetAndKillWithinThirtySeconds) {
+  for (const MapCase& c : kMaps) {
+    SCOPED_TRACE(std::string(c.map) + " part " + std::to_string(c.mapPart));
+    GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
+    engine::Random::InitState(7);
+    MapPartsManager::CurrentMap = std::string(c.map);
+    MapPartsManager::_mapPart = c.mapPart;
+    LoadScene("map", [map = c.map](engine::Scene& s) {
+      MapScene::Build(s, map, MapScene::Look::Sunny);
+      BotArenaBuilder::BuildMatchSet({0.f, 0.f, -30.f});
+    });
+    GameManager* game = GameManager::GetInstance();
+    game->Set4vs4Difficulties();
+    std::vector<MonsterController*> all;
+    for (int i = 0; i < 4; ++i) {
+      all.push_back(
+          BotArenaBuilder::AddBot("Mate" + std::to_string(i), std::string(Constants::PlayersTeam)));
+      all.push_back(BotArenaBuilder::AddBot("Foe" + std::to_string(i),
+                                            std::string(Constants::OpponentsTeam)));
+    }
+    game->GamePlayStarted = true;
+    game->EnemyAIStartToShoot = true;
+    RunFrames(2);
+    MapLayout l;
+    ASSERT_TRUE(MapLayout::Load(c.map, l));
+    int type = engine::NavMesh::GetAgentTypeID(l.agent.name);
+    for (auto* s : all) EXPECT_EQ(s->ThisAgent->agentTypeID(), type) << s->PlayersName;
+    float start = engine::Time::time;
+    bool met = RunUntil(
+        [&] {
+          for (auto* s : all)
+            if (s->_IsFighting) return true;
+          return false;
+        },
+        15.f);
+    EXPECT_TRUE(met);
+    RunSeconds(30.f - (engine::Time::time - start));
+    int mateKills = 0, foeKills = 0;
+    for (std::size_t i = 0; i < all.size(); ++i)
+      (i % 2 == 0 ? mateKills : foeKills) += all[i]->TotalKills;
+    EXPECT_GT(mateKills, 0);
+    EXPECT_GT(foeKills, 0);
+    TearDown();
+    SetUp();
   }
-  game->GamePlayStarted = true;
-  game->EnemyAIStartToShoot = true;
-  RunFrames(2);
-  int type = engine::NavMesh::GetAgentTypeID("Dirt Map Agent");
-  for (auto* s : all) EXPECT_EQ(s->ThisAgent->agentTypeID(), type) << s->PlayersName;
-  RunSeconds(30.f);
-  int mateKills = 0, foeKills = 0;
-  for (std::size_t i = 0; i < all.size(); ++i)
-    (i % 2 == 0 ? mateKills : foeKills) += all[i]->TotalKills;
-  EXPECT_GT(mateKills, 0);
-  EXPECT_GT(foeKills, 0);
 }
 
 }  // namespace
