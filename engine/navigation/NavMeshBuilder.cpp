@@ -65,6 +65,42 @@ void AddBox(const NavBox& box, bool solidOnly, Soup& soup) {
   }
 }
 
+// Recast voxelizes surfaces, so a box taller than the agent would leave the ground inside it
+// walkable: an island no one can reach, which a nearest-point search could still pick. Filling
+// the box's columns with one solid span closes it. Lower boxes need no fill: the clearance
+// under them already drops the ground.
+void FillSolid(const NavBox& box, const rcConfig& cfg, int flagMergeThr, rcContext& ctx,
+               rcHeightfield& hf) {
+  glm::quat q = glm::normalize(box.rotation);
+  glm::vec3 h = box.size * 0.5f;
+  glm::vec3 lo(INFINITY), hi(-INFINITY);
+  for (int i = 0; i < 8; ++i) {
+    glm::vec3 c = box.center +
+                  q * glm::vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+    lo = glm::min(lo, c);
+    hi = glm::max(hi, c);
+  }
+  int x0 = std::max(0, static_cast<int>(std::floor((lo.x - cfg.bmin[0]) / cfg.cs)));
+  int x1 = std::min(cfg.width - 1, static_cast<int>(std::floor((hi.x - cfg.bmin[0]) / cfg.cs)));
+  int z0 = std::max(0, static_cast<int>(std::floor((lo.z - cfg.bmin[2]) / cfg.cs)));
+  int z1 = std::min(cfg.height - 1, static_cast<int>(std::floor((hi.z - cfg.bmin[2]) / cfg.cs)));
+  int smin = std::clamp(static_cast<int>(std::floor((lo.y - cfg.bmin[1]) / cfg.ch)), 0,
+                        RC_SPAN_MAX_HEIGHT);
+  int smax =
+      std::clamp(static_cast<int>(std::ceil((hi.y - cfg.bmin[1]) / cfg.ch)), 0, RC_SPAN_MAX_HEIGHT);
+  if (smax <= smin) return;
+  glm::quat inv = glm::inverse(q);
+  for (int z = z0; z <= z1; ++z)
+    for (int x = x0; x <= x1; ++x) {
+      glm::vec3 cell(cfg.bmin[0] + (static_cast<float>(x) + 0.5f) * cfg.cs, box.center.y,
+                     cfg.bmin[2] + (static_cast<float>(z) + 0.5f) * cfg.cs);
+      glm::vec3 local = inv * (cell - box.center);
+      if (std::fabs(local.x) > h.x || std::fabs(local.z) > h.z) continue;
+      rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin),
+                static_cast<unsigned short>(smax), RC_NULL_AREA, flagMergeThr);
+    }
+}
+
 struct RecastFree {
   void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
   void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
@@ -139,6 +175,9 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& a
   if (!rcRasterizeTriangles(&ctx, soup.verts.data(), nv, soup.tris.data(), soup.areas.data(), nt,
                             *solid, cfg.walkableClimb))
     return Fail(agent, "rasterization failed");
+  for (const NavBox& b : obstacles)
+    if (Usable(b) && b.size.y >= agent.agentHeight)
+      FillSolid(b, cfg, cfg.walkableClimb, ctx, *solid);
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);

@@ -1,26 +1,18 @@
 #include "support/BotArena.h"
 
-#include "combat/BotsAnimationController.h"
-#include "combat/BotsMovementController.h"
-#include "combat/OponentsBullet.h"
-#include "combat/SoldiersNavmeshBaseOffsetManager.h"
 #include "combat/SourceAndDestinationCoordinates.h"
 #include "combat/SourcesAndDestinationManager.h"
 #include "core/Constants.h"
 #include "core/NewGunsUnlockDetails.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
-#include "engine/presentation/AudioSource.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "match/LevelDifficultyManager.h"
 #include "match/LevelManagerGamePlay.h"
 #include "match/UIManagerGameplay.h"
+#include "scenes/SoldierPrefab.h"
 
 namespace testing_support {
 
@@ -55,7 +47,7 @@ void BotArenaBuilder::BuildMap() {
   engine::NavMesh::Build(agent, {ground}, obstacles);
 }
 
-void BotArenaBuilder::BuildMatch(const glm::vec3& userAt) {
+void BotArenaBuilder::BuildMatchSet(const glm::vec3& userAt) {
   engine::GameObject* root = engine::GameObject::Create("Match");
   root->AddComponent<GameModeManager>();
   auto* game = root->AddComponent<GameManager>();
@@ -70,7 +62,10 @@ void BotArenaBuilder::BuildMatch(const glm::vec3& userAt) {
   engine::GameObject* user = engine::GameObject::Create("User");
   user->transform()->SetPosition(userAt);
   game->Player = user;
+}
 
+void BotArenaBuilder::BuildMatch(const glm::vec3& userAt) {
+  BuildMatchSet(userAt);
   engine::GameObject* routes = engine::GameObject::Create("Routes");
   routes->AddComponent<SourcesAndDestinationManager>();
   engine::GameObject* points = engine::GameObject::Create("Points", routes->transform());
@@ -87,59 +82,11 @@ void BotArenaBuilder::BuildMatch(const glm::vec3& userAt) {
 }
 
 engine::Prefab BotArenaBuilder::BulletPrefab() {
-  return {"Bullet", [](engine::GameObject& root) {
-            root.SetLayer(Constants::IgnoreRaycastLayer);
-            auto* body = root.AddComponent<engine::Rigidbody>();
-            body->SetMass(0.02f);
-            root.AddComponent<OponentsBullet>();
-            root.SetActive(false);
-          }};
+  return ::SoldierPrefab::Bullet();
 }
 
 engine::Prefab BotArenaBuilder::SoldierPrefab() {
-  return {"Soldier", [](engine::GameObject& root) {
-            auto* mc = root.AddComponent<MonsterController>();
-            mc->ThisAgent = root.AddComponent<engine::NavMeshAgent>();
-            mc->ThisAudioSource = root.AddComponent<engine::AudioSource>();
-            mc->ThisAudioSource->playOnAwake = false;
-            mc->_thisBaseOffsetManager = root.AddComponent<SoldiersNavmeshBaseOffsetManager>();
-            root.AddComponent<BotsMovementController>();
-            root.AddComponent<BotsAnimationController>();
-            engine::GameObject* body = engine::GameObject::Create("Body", root.transform());
-            auto* capsule = body->AddComponent<engine::CapsuleCollider>();
-            capsule->SetCenter({0.f, 0.9f, 0.f});
-            capsule->SetRadius(0.4f);
-            capsule->SetHeight(1.8f);
-            mc->BodyCollider = capsule;
-            engine::GameObject* head = engine::GameObject::Create("Head", root.transform());
-            head->transform()->SetLocalPosition({0.f, 2.f, 0.f});
-            auto* sphere = head->AddComponent<engine::SphereCollider>();
-            sphere->SetRadius(0.2f);
-            mc->HeadCollider = sphere;
-            // Snap zones sit on their own layer, which every bot ray passes through.
-            for (const char* zone : {"BodySnap", "HeadSnap"}) {
-              engine::GameObject* z = engine::GameObject::Create(zone, root.transform());
-              z->SetLayer(Constants::SnapLayer);
-              z->SetTag(std::string(zone[0] == 'B' ? Constants::OpponentsBodyForSnap
-                                                   : Constants::OpponentsHeadForSnap));
-              z->transform()->SetLocalPosition({0.f, zone[0] == 'B' ? 0.9f : 2.f, 0.f});
-              auto* box = z->AddComponent<engine::BoxCollider>();
-              box->SetIsTrigger(true);
-              box->SetSize({1.5f, zone[0] == 'B' ? 2.f : 0.8f, 1.5f});
-              (zone[0] == 'B' ? mc->BodySnapCollider : mc->HeadSnapCollider) = box;
-            }
-            engine::GameObject* base = engine::GameObject::Create("GunBase", root.transform());
-            base->transform()->SetLocalPosition({0.f, 1.4f, 0.f});
-            mc->GunBase = base;
-            engine::GameObject* tip = engine::GameObject::Create("GunTip", root.transform());
-            tip->transform()->SetLocalPosition({0.f, 1.4f, 0.2f});
-            mc->GunTip = tip;
-            engine::GameObject* look = engine::GameObject::Create("LookAt", root.transform());
-            mc->LookAtDuringShoot = look;
-            mc->Bullet = BulletPrefab();
-            mc->BotsGunSound = engine::AudioClip::Create("botshot", 0.2f);
-            root.SetActive(false);
-          }};
+  return ::SoldierPrefab::Make();
 }
 
 MonsterController* BotArenaBuilder::AddBot(const std::string& name, const std::string& team) {

@@ -20,8 +20,9 @@ struct BotArenaBuilder {
   static void BuildMap();
   // The match singletons, a user's object (no soldier) at `userAt`, and the route manager.
   static void BuildMatch(const glm::vec3& userAt);
-  // A soldier with body, head and snap colliders, agent, movement and animation components,
-  // gun base and tip inside the body, and the bullet template.
+  // The match singletons and the user's object only, for a map that brings its own routes.
+  static void BuildMatchSet(const glm::vec3& userAt);
+  // The game's soldier and bullet templates (scenes/SoldierPrefab).
   static engine::Prefab SoldierPrefab();
   static engine::Prefab BulletPrefab();
   // Spawns a bot of `team` and lists it in its team.

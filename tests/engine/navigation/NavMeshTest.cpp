@@ -178,4 +178,20 @@ TEST_F(NavMeshBuildTest, LowCeilingsAndSteepRampsAreNotWalkable) {
   EXPECT_LT(hit.position.y, 0.2f);
 }
 
+// A box taller than the agent is solid right through: the ground inside it is no island that
+// a nearest-point search could find, whether the box is square to the axes or turned.
+TEST_F(NavMeshBuildTest, TheGroundInsideATallBoxIsNotWalkable) {
+  std::vector<NavBox> obstacles = {
+      {{10.f, 1.5f, 10.f}, {8.f, 3.f, 4.f}},
+      {{-10.f, 1.5f, 10.f}, {8.f, 3.f, 4.f}, Quaternion::Euler(0.f, 30.f, 0.f)}};
+  ASSERT_TRUE(NavMesh::Build(Agent("Container Agent"), Ground(), obstacles));
+  for (const NavBox& box : obstacles) {
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition(box.center - glm::vec3(0.f, 1.5f, 0.f), hit, 5.f,
+                                        NavMesh::AllAreas));
+    // The nearest walkable point is outside, past the box's half width plus the radius.
+    EXPECT_GT(hit.distance, 2.3f) << box.center.x;
+  }
+}
+
 }  // namespace

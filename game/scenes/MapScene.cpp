@@ -1,0 +1,147 @@
+#include "scenes/MapScene.h"
+
+#include <string>
+
+#include "combat/SourceAndDestinationCoordinates.h"
+#include "combat/SourcesAndDestinationManager.h"
+#include "core/Constants.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/presentation/Light.h"
+#include "engine/presentation/RenderSettings.h"
+#include "match/HealthObjectsGetter.h"
+#include "match/MapObjectGettter.h"
+#include "match/MapPartOneGetter.h"
+#include "match/MapPartTwoGetter.h"
+#include "match/MapPartsManager.h"
+
+namespace {
+constexpr glm::vec3 kHealthKitSize{1.f, 1.f, 1.f};
+
+engine::GameObject* Node(const std::string& name, engine::GameObject* parent,
+                         const glm::vec3& at = glm::vec3(0.f)) {
+  engine::GameObject* g = engine::GameObject::Create(name, parent ? parent->transform() : nullptr);
+  g->transform()->SetPosition(at);
+  return g;
+}
+
+void AddBox(const std::string& name, engine::GameObject* parent, const glm::vec3& center,
+            const glm::vec3& size, std::string_view tag) {
+  engine::GameObject* g = Node(name, parent, center);
+  g->SetTag(std::string(tag));
+  g->AddComponent<engine::BoxCollider>()->SetSize(size);
+}
+
+void AddPart(const MapLayout::Part& part, engine::GameObject* root) {
+  engine::GameObject* ground = Node("Ground", root);
+  for (const MapLayout::Box& b : part.ground) AddBox("Ground", ground, b.center, b.size, b.tag);
+  engine::GameObject* cover = Node("Cover", root);
+  for (const MapLayout::Box& b : part.cover) AddBox("Cover", cover, b.center, b.size, b.tag);
+  engine::GameObject* drums = Node("Drums", root);
+  for (const glm::vec3& d : part.drums)
+    AddBox("Drum", drums, d,
+           {2.f * MapLayout::kDrumRadius, MapLayout::kDrumHeight, 2.f * MapLayout::kDrumRadius},
+           Constants::Explosive);
+  engine::GameObject* revive = Node("RevivePoints", root);
+  for (const glm::vec3& p : part.revivePoints) Node("RevivePoint", revive, p);
+  engine::GameObject* missions = Node("MissionPositions", root);
+  for (std::size_t i = 0; i < part.missionPositions.size(); ++i) {
+    engine::GameObject* set = Node("Set" + std::to_string(i), missions);
+    for (const glm::vec3& p : part.missionPositions[i]) Node("Position", set, p);
+  }
+}
+
+void AddRoutes(const MapLayout::Part& part, std::size_t index, engine::GameObject* routes) {
+  engine::GameObject* under = Node("Part" + std::to_string(index + 1) + "Points", routes);
+  for (std::size_t i = 0; i < part.routes.size(); ++i) {
+    engine::GameObject* p = Node("RoutePoint" + std::to_string(i), under, part.routes[i].point);
+    p->AddComponent<SourceAndDestinationCoordinates>();
+    Node("End", p, part.routes[i].end);
+  }
+}
+}  // namespace
+
+std::size_t MapScene::PlayedPart(const MapLayout& layout) {
+  return layout.parts.size() > 1 && MapPartsManager::_mapPart == 2 ? 1u : 0u;
+}
+
+bool MapScene::BuildNavMesh(const MapLayout& layout, std::size_t index) {
+  if (index >= layout.parts.size()) return false;
+  const MapLayout::Part& part = layout.parts[index];
+  std::vector<engine::NavBox> ground, obstacles;
+  for (const MapLayout::Box& b : part.ground) ground.push_back({b.center, b.size});
+  for (const MapLayout::Box& b : part.cover) obstacles.push_back({b.center, b.size});
+  for (const glm::vec3& d : part.drums)
+    obstacles.push_back(
+        {d, {2.f * MapLayout::kDrumRadius, MapLayout::kDrumHeight, 2.f * MapLayout::kDrumRadius}});
+  engine::NavMeshBuildSettings agent;
+  agent.agentTypeName = layout.agent.name;
+  agent.agentRadius = layout.agent.radius;
+  agent.agentHeight = layout.agent.height;
+  agent.agentClimb = layout.agent.climb;
+  if (engine::NavMesh::Build(agent, ground, obstacles)) return true;
+  engine::Log::Error(MapLayout::FileName(layout.map) + ": no navigation mesh could be built");
+  return false;
+}
+
+void MapScene::Build(engine::Scene&, std::string_view map, Look look) {
+  MapLayout layout;
+  if (MapLayout::Load(map, layout))
+    Build(layout, look);
+  else
+    AddLook(look);
+}
+
+void MapScene::Build(const MapLayout& layout, Look look) {
+  engine::GameObject* geometry = Node("Map", nullptr);
+  for (std::size_t i = 0; i < layout.parts.size(); ++i) {
+    engine::GameObject* root = Node("MapPart" + std::to_string(i + 1), geometry);
+    if (layout.parts.size() > 1) {
+      if (i == 0) root->AddComponent<MapPartOneGetter>();
+      if (i == 1) root->AddComponent<MapPartTwoGetter>();
+    }
+    AddPart(layout.parts[i], root);
+  }
+  engine::GameObject* routes = Node("Routes", nullptr);
+  routes->AddComponent<SourcesAndDestinationManager>();
+  for (std::size_t i = 0; i < layout.parts.size(); ++i) AddRoutes(layout.parts[i], i, routes);
+
+  std::size_t played = PlayedPart(layout);
+  // Kits are picked up in order; only the played part's are on the map.
+  engine::GameObject* kits = Node("HealthKits", nullptr);
+  kits->AddComponent<HealthObjectsGetter>();
+  for (const glm::vec3& k : layout.parts[played].healthKits) {
+    engine::GameObject* kit = Node("HealthKit", kits, k);
+    // Rays and bullets pass through a kit; only the user walking into it claims it.
+    kit->SetLayer(Constants::IgnoreRaycastLayer);
+    auto* trigger = kit->AddComponent<engine::BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize(kHealthKitSize);
+  }
+  Node("TeamMatchObjects", nullptr)->AddComponent<MapObjectGettter>();
+  AddBringGameComponents(*Node("GameComponentsBridge", nullptr));
+  BuildNavMesh(layout, played);
+  AddLook(look);
+}
+
+void MapScene::AddBringGameComponents(engine::GameObject&) {
+  // BringGameComponents (it shows the match set or the matchmaking screen of the persistent
+  // gameplay root when the map has loaded) is added to this object once it exists.
+}
+
+void MapScene::AddLook(Look look) {
+  auto* sun = Node("Sun", nullptr)->AddComponent<engine::Light>();
+  sun->type = engine::LightType::Directional;
+  sun->shadows = look == Look::Sunny ? engine::LightShadows::Soft : engine::LightShadows::None;
+  sun->intensity = look == Look::Night ? 0.15f : look == Look::RainOrSnow ? 0.6f : 1.f;
+  engine::RenderSettings::sun = sun;
+  engine::RenderSettings::fog = look == Look::RainOrSnow;
+  engine::RenderSettings::fogDensity = look == Look::RainOrSnow ? 0.02f : 0.f;
+  engine::RenderSettings::ambientLight =
+      look == Look::Night ? engine::Color(0.1f, 0.1f, 0.2f) : engine::Color(0.8f, 0.8f, 0.8f);
+  // Which weather falls here (rain or snow) is the weather's own choice at match start; its
+  // effects are placed under this object.
+  if (look == Look::RainOrSnow) Node("WeatherEffects", nullptr);
+}

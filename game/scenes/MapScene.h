@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "scenes/MapLayout.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+// A map scene: the map's layout (data/maps/<map>.json) placed as objects, plus what its weather
+// or time of day adds. Root objects:
+//   "Map"              the geometry; child i is map part i+1 ("MapPart1", "MapPart2" on the
+//                      industrial map, with the part markers), each with children "Ground",
+//                      "Cover", "Drums", "RevivePoints", "MissionPositions" (set i, then its
+//                      positions in order)
+//   "Routes"           SourcesAndDestinationManager; child i holds part i+1's route points,
+//                      each with its first child "End"
+//   "HealthKits"       HealthObjectsGetter; its children are the kits of the part played
+//   "TeamMatchObjects" MapObjectGettter: shown only while a team match is played
+//   "GameComponentsBridge"  where the scene's BringGameComponents sits
+//   "Sun", and "WeatherEffects" in the rain-or-snow scenes
+// The navigation mesh of the map's agent type is built from the played part's ground, cover
+// and drums when the scene is built, so what blocks a bullet blocks a path.
+class MapScene {
+ public:
+  enum class Look { Sunny, RainOrSnow, Night };
+
+  // Reads the layout and builds the scene; a layout that cannot be played is reported and
+  // leaves the scene empty but for its look.
+  static void Build(engine::Scene& scene, std::string_view map, Look look);
+  // Builds from a layout already read.
+  static void Build(const MapLayout& layout, Look look);
+  // The part of `layout` the match plays: the industrial map's second part when
+  // MapPartsManager._mapPart is 2, else the first.
+  static std::size_t PlayedPart(const MapLayout& layout);
+  // Builds the navigation mesh of the layout's agent type from one part's boxes.
+  static bool BuildNavMesh(const MapLayout& layout, std::size_t part);
+
+ private:
+  static void AddLook(Look look);
+  static void AddBringGameComponents(engine::GameObject& bridge);
+};
