@@ -14,3 +14,8 @@ VoiceOverManager* VoiceOverManager::GetInstance() {
   if (!Instance) Instance = engine::FindObjectOfType<VoiceOverManager>();
   return Instance.get();
 }
+
+engine::Coroutine VoiceOverManager::PlayYouMayRunOutOfTime() {
+  ++YouMayRunOutOfTimeStarts;
+  co_return;
+}

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 namespace engine {
 class AudioClip;
+class AudioSource;
 }
 
 // The announcer.
@@ -15,4 +17,9 @@ class VoiceOverManager : public engine::Component {
 
   std::shared_ptr<engine::AudioClip> HelpMeClip;
   void PlayVoiceOverSound(int /*voiceId*/) {}
+
+  engine::Ref<engine::AudioSource> WarBackGround;
+  // How many times the clock started the warning (state only until the announcer speaks).
+  int YouMayRunOutOfTimeStarts = 0;
+  engine::Coroutine PlayYouMayRunOutOfTime();
 };

@@ -7,4 +7,11 @@
 class FireBaseEventsManagerTorvik {
  public:
   static void NewGunUnlocked(const std::string& /*gunsName*/) {}
+  static void RewardedAdViewFailed() {}
+  static void LifeAddedInLevel() {}
+  static void LifeAddedIn4vs4() {}
+  static void FourVsFourWon() {}
+  static void FourVsFourLost() {}
+  static void RewardDoubled() {}
+  static void LevelGameFinished(int /*levelNum*/, int /*EnemiesKilled*/) {}
 };
