@@ -57,9 +57,10 @@ TEST_F(Clock, TeamMatchCountsDownAndEndsAtCountedSecond151) {
     RunFrames(1, kDt);
     if (shown.empty() || shown.back() != clock->TimerText->text) shown.push_back(clock->TimerText->text);
     if (clock->TimerText->text == "00:0" && !Finished()) ++framesAtZero;
-    if (clock->TimerText->text == "00:5")
+    if (clock->TimerText->text == "00:5") {
       EXPECT_EQ(clock->LastRemainingTime->GetComponent<Text>()->text, "5")
           << "the scaling animation refreshes the large figure";
+    }
   }
   ASSERT_TRUE(Finished());
   EXPECT_EQ(clock->_totalSecondsTaken, 151);
