@@ -37,7 +37,9 @@ constexpr int kTeamWinCashBase = 250, kTeamWinCashStep = 50, kTeamWinCashMax = 2
 constexpr int kTeamWinGoldBase = 30, kTeamWinGoldStep = 5, kTeamWinGoldMax = 200;
 constexpr float kPulseScale = 1.3f;
 
-bool IsTeamMatch() { return GameModeManager::GameMode == Constants::GameMode4vs4; }
+bool IsTeamMatch() {
+  return GameModeManager::GameMode == Constants::GameMode4vs4;
+}
 
 std::string Localized(const char* term) {
   return platform::Services::Get<platform::ILocalization>().GetTranslation(term);

@@ -10,6 +10,8 @@ void AchievementRewardsDisplay::ShowTotalRewards(int cash, int gold) {
   Gold = gold;
   if (CashEarnings) CashEarnings->text = std::to_string(cash) + " X 2";
   if (GoldEarnings) GoldEarnings->text = std::to_string(gold) + " X 2";
-  if (TotalCash) TotalCash->text = std::to_string(AchievementPanelControler::AddToBalance(cash, cash));
-  if (TotalGolds) TotalGolds->text = std::to_string(AchievementPanelControler::AddToBalance(gold, gold));
+  if (TotalCash)
+    TotalCash->text = std::to_string(AchievementPanelControler::AddToBalance(cash, cash));
+  if (TotalGolds)
+    TotalGolds->text = std::to_string(AchievementPanelControler::AddToBalance(gold, gold));
 }

@@ -24,7 +24,9 @@ using Zelkora::AdManager::AdRequestHandler;
 using Zelkora::AdManager::RewardCallbackData;
 
 namespace {
-bool IsCampaign() { return GameModeManager::GameMode == Constants::GameModeCampaign; }
+bool IsCampaign() {
+  return GameModeManager::GameMode == Constants::GameModeCampaign;
+}
 
 void EndMatch() {
   if (auto* end = GameFinishedManager::GetInstance()) end->GameFinished();
@@ -51,14 +53,16 @@ void ExtraaTimeManager::OnEnable() {
   _offerPending = true;
   if (NotNowButton) NotNowButton->gameObject()->SetActive(true);
   if (OfferText) {
-    const char* term = IsCampaign() ? "Do You Need 1 Life And 1 Minute Extra?"
-                                    : "Do You Need 1 Minute Extra?";
+    const char* term =
+        IsCampaign() ? "Do You Need 1 Life And 1 Minute Extra?" : "Do You Need 1 Minute Extra?";
     OfferText->text = platform::Services::Get<platform::ILocalization>().GetTranslation(term);
   }
   OptionTimerCoroutine = StartCoroutine(OptionTimer());
 }
 
-void ExtraaTimeManager::OnDisable() { _offerPending = false; }
+void ExtraaTimeManager::OnDisable() {
+  _offerPending = false;
+}
 
 engine::Coroutine ExtraaTimeManager::OptionTimer() {
   // Unscaled: the match stands still at time scale 0 while the offer waits.

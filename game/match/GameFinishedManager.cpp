@@ -32,7 +32,9 @@ void Hide(const engine::Ref<engine::GameObject>& object) {
   if (object) object->SetActive(false);
 }
 
-bool IsTeamMatch() { return GameModeManager::GameMode == Constants::GameMode4vs4; }
+bool IsTeamMatch() {
+  return GameModeManager::GameMode == Constants::GameMode4vs4;
+}
 
 void StopClock() {
   if (auto* clock = Timer::GetInstance()) {
@@ -57,7 +59,9 @@ const engine::MethodTable* GameFinishedManager::Methods() const {
   return &table;
 }
 
-void GameFinishedManager::Awake() { MatchStatsSaved = false; }
+void GameFinishedManager::Awake() {
+  MatchStatsSaved = false;
+}
 
 void GameFinishedManager::LevelCompleted() {
   // A second success would count the win twice and clear NewLevelUnlocked.

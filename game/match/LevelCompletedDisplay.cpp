@@ -70,9 +70,13 @@ void LevelCompletedDisplay::OnEnable() {
     ShowRow(*text, false);
 }
 
-void LevelCompletedDisplay::LevelCompletedSuccessfully() { ShowResult(true); }
+void LevelCompletedDisplay::LevelCompletedSuccessfully() {
+  ShowResult(true);
+}
 
-void LevelCompletedDisplay::LevelFailed() { ShowResult(false); }
+void LevelCompletedDisplay::LevelFailed() {
+  ShowResult(false);
+}
 
 void LevelCompletedDisplay::ShowResult(bool won) {
   const int level = LevelNumber();
@@ -131,7 +135,9 @@ void LevelCompletedDisplay::FillStatistics() {
   }
 }
 
-void LevelCompletedDisplay::StarsStrikeInTime() { StartCoroutine(StrikeStars()); }
+void LevelCompletedDisplay::StarsStrikeInTime() {
+  StartCoroutine(StrikeStars());
+}
 
 engine::Coroutine LevelCompletedDisplay::StrikeStars() {
   const auto* clock = Timer::GetInstance();
@@ -150,5 +156,9 @@ void LevelCompletedDisplay::PlayOnce(const std::shared_ptr<engine::AudioClip>& c
   if (source && clip) source->PlayOneShot(clip);
 }
 
-void LevelCompletedDisplay::PlayStrikeSound() { PlayOnce(StrikeSound); }
-void LevelCompletedDisplay::PlayPrintSound() { PlayOnce(PrintSound); }
+void LevelCompletedDisplay::PlayStrikeSound() {
+  PlayOnce(StrikeSound);
+}
+void LevelCompletedDisplay::PlayPrintSound() {
+  PlayOnce(PrintSound);
+}

@@ -39,7 +39,8 @@ RewardsEditorData RewardsEditorData::Load() {
   EditorDataFile f(kFileName);
   const nlohmann::json* perUnit = f.Object(f.root(), "", "perUnit");
   for (const RewardField& field : kFields)
-    if (perUnit) d.*(field.data) = f.Int(*perUnit, "perUnit", field.name, d.*(field.data), 0, kMaxPerUnit);
+    if (perUnit)
+      d.*(field.data) = f.Int(*perUnit, "perUnit", field.name, d.*(field.data), 0, kMaxPerUnit);
   return d;
 }
 

@@ -146,9 +146,12 @@ void WinnerDisplayManager::WinnerDeclaration() {
 
 namespace {
 void StoreDifficulty() {
-  engine::Prefs::SetFloat(Constants::EnemiesShootDelayTimeMax, MonsterController::ShootDelayTimeMax);
-  engine::Prefs::SetFloat(Constants::EnemiesShootDelayTimeMin, MonsterController::ShootDelayTimeMin);
-  engine::Prefs::SetInt(Constants::EnemiesHealth, static_cast<int>(MonsterController::EnemiesHealth));
+  engine::Prefs::SetFloat(Constants::EnemiesShootDelayTimeMax,
+                          MonsterController::ShootDelayTimeMax);
+  engine::Prefs::SetFloat(Constants::EnemiesShootDelayTimeMin,
+                          MonsterController::ShootDelayTimeMin);
+  engine::Prefs::SetInt(Constants::EnemiesHealth,
+                        static_cast<int>(MonsterController::EnemiesHealth));
   engine::Prefs::SetInt(Constants::EnemiesMaxBulletsInMagazine,
                         static_cast<int>(MonsterController::MaxBulletInMagazine));
 }
@@ -156,9 +159,11 @@ void StoreDifficulty() {
 
 void WinnerDisplayManager::RaiseDifficulty() {
   if (MonsterController::ShootDelayTimeMax > 0.35f) MonsterController::ShootDelayTimeMax -= 0.02f;
-  if (BotsShootController::ShootDelayTimeMax > 0.35f) BotsShootController::ShootDelayTimeMax -= 0.02f;
+  if (BotsShootController::ShootDelayTimeMax > 0.35f)
+    BotsShootController::ShootDelayTimeMax -= 0.02f;
   if (MonsterController::ShootDelayTimeMin > 0.1f) MonsterController::ShootDelayTimeMin -= 0.001f;
-  if (BotsShootController::ShootDelayTimeMin > 0.1f) BotsShootController::ShootDelayTimeMin -= 0.001f;
+  if (BotsShootController::ShootDelayTimeMin > 0.1f)
+    BotsShootController::ShootDelayTimeMin -= 0.001f;
   if (MonsterController::EnemiesHealth < 130.f) MonsterController::EnemiesHealth += 5.f;
   MonsterController::MaxBulletInMagazine += 1.f;
   StoreDifficulty();

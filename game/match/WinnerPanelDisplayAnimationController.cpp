@@ -24,6 +24,12 @@ void WinnerPanelDisplayAnimationController::PlayOnce(const std::shared_ptr<engin
   WinnerAudioPlayer->PlayOneShot(clip);
 }
 
-void WinnerPanelDisplayAnimationController::PlayStrikeSound() { PlayOnce(Explosion, 1.f); }
-void WinnerPanelDisplayAnimationController::PlaySwoosSound() { PlayOnce(SwoosSound, kSwooshVolume); }
-void WinnerPanelDisplayAnimationController::DataShowText() { PlayOnce(DataShowTick, 1.f); }
+void WinnerPanelDisplayAnimationController::PlayStrikeSound() {
+  PlayOnce(Explosion, 1.f);
+}
+void WinnerPanelDisplayAnimationController::PlaySwoosSound() {
+  PlayOnce(SwoosSound, kSwooshVolume);
+}
+void WinnerPanelDisplayAnimationController::DataShowText() {
+  PlayOnce(DataShowTick, 1.f);
+}

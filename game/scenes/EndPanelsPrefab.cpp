@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/ExtraaTimeManager.h"
 #include "match/GameFinishedManager.h"
@@ -44,11 +43,12 @@ void BuildOffer(engine::GameObject& root, GameFinishedManager& end) {
   offer->TimerBarImage = MakeImage("TimerBar", *panel, {0.f, -100.f}, {800.f, 40.f});
   offer->HeaderText = MakeLabel("HeaderText", *panel, {0.f, 300.f});
   offer->OfferText = MakeLabel("OfferText", *panel, {0.f, 150.f});
-  offer->ViewAdButton = MakeButton("ViewAdButton", *panel, {-250.f, -300.f}, offer, "AdViewPressed");
+  offer->ViewAdButton =
+      MakeButton("ViewAdButton", *panel, {-250.f, -300.f}, offer, "AdViewPressed");
   offer->NotNowButton =
       MakeButton("NotNowButton", *panel, {250.f, -300.f}, offer, "DontSeeAdPressed");
-  engine::GameObject* noVideo = MakeImage("AdNotAvailablePanel", *panel, {0.f, 0.f}, {900.f, 500.f})
-                                    ->gameObject();
+  engine::GameObject* noVideo =
+      MakeImage("AdNotAvailablePanel", *panel, {0.f, 0.f}, {900.f, 500.f})->gameObject();
   MakeLabel("NoVideoText", *noVideo, {0.f, 100.f}, "No video available");
   MakeButton("NoAdOkayButton", *noVideo, {0.f, -150.f}, offer, "NoAdOkayButtonPressed");
   noVideo->SetActive(false);
@@ -115,7 +115,8 @@ const StatRow kStatRows[] = {
 };
 
 engine::Ref<engine::Text> MakeStatRow(const std::string& name, engine::GameObject& panel, float y) {
-  engine::GameObject* row = MakeRect(name + "Row", panel, {0.f, y}, {800.f, kRowHeight})->gameObject();
+  engine::GameObject* row =
+      MakeRect(name + "Row", panel, {0.f, y}, {800.f, kRowHeight})->gameObject();
   MakeLabel(name + "Title", *row, {-200.f, 0.f});
   return MakeLabel(name, *row, {200.f, 0.f});
 }
@@ -136,12 +137,12 @@ void BuildLevelResult(engine::GameObject& root, WinnerDisplayManager& winner) {
     result->*row.field = MakeStatRow(row.name, *panel, y);
     y -= kRowHeight;
   }
-  engine::GameObject* stars = MakeRect("Stars", *panel, {0.f, -240.f}, {600.f, 150.f})->gameObject();
+  engine::GameObject* stars =
+      MakeRect("Stars", *panel, {0.f, -240.f}, {600.f, 150.f})->gameObject();
   stars->AddComponent<StrikeSound>()->StarStrikeSound = stars->AddComponent<engine::AudioSource>();
   for (int i = 0; i < 3; ++i) {
-    engine::Image* star =
-        MakeImage("Star" + std::to_string(i), *stars, {-200.f + 200.f * static_cast<float>(i), 0.f},
-                  {150.f, 150.f});
+    engine::Image* star = MakeImage("Star" + std::to_string(i), *stars,
+                                    {-200.f + 200.f * static_cast<float>(i), 0.f}, {150.f, 150.f});
     star->gameObject()->SetActive(false);
     result->StarsToStrike.emplace_back(star);
   }
@@ -167,7 +168,8 @@ engine::Prefab EndPanelsPrefab() {
             camera->AddComponent<engine::Camera>();
             camera->SetActive(false);
             end->UICamera = camera;
-            engine::GameObject* rewards = engine::GameObject::Create("AchievementPanel", root.transform());
+            engine::GameObject* rewards =
+                engine::GameObject::Create("AchievementPanel", root.transform());
             RewardPanelsPrefab().build(*rewards);
             rewards->SetActive(false);
             winner->AchievementPanel = rewards;

@@ -33,7 +33,8 @@ engine::RectTransform* MakeRect(const std::string& name, engine::GameObject& par
 
 engine::Text* MakeLabel(const std::string& name, engine::GameObject& parent, glm::vec2 position,
                         const std::string& text) {
-  auto* label = MakeRect(name, parent, position, kLabelSize)->gameObject()->AddComponent<engine::Text>();
+  auto* label =
+      MakeRect(name, parent, position, kLabelSize)->gameObject()->AddComponent<engine::Text>();
   label->text = text;
   label->raycastTarget = false;
   return label;

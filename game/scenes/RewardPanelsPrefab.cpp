@@ -28,7 +28,8 @@ struct Line {
 const Line kLines[] = {
     {"Win", &AchievementPanelControler::WinCash, &AchievementPanelControler::WinGold},
     {"Kills", &AchievementPanelControler::KillsCash, &AchievementPanelControler::KillsGold},
-    {"Headshot", &AchievementPanelControler::HeadshotCash, &AchievementPanelControler::HeadshotGold},
+    {"Headshot", &AchievementPanelControler::HeadshotCash,
+     &AchievementPanelControler::HeadshotGold},
     {"QuickRevenge", &AchievementPanelControler::QuickRevengeCash,
      &AchievementPanelControler::QuickRevengeGold},
     {"HolyImmortal", &AchievementPanelControler::HolyImmortalCash,
@@ -54,8 +55,8 @@ engine::Ref<engine::Text> MakeBalance(const std::string& name, engine::GameObjec
 }
 
 void BuildDoubledPopup(engine::GameObject& root, AchievementPanelControler& screen) {
-  engine::GameObject* popup = MakeImage("RewardEarnedObject", root, {0.f, 0.f}, {900.f, 600.f})
-                                  ->gameObject();
+  engine::GameObject* popup =
+      MakeImage("RewardEarnedObject", root, {0.f, 0.f}, {900.f, 600.f})->gameObject();
   auto* doubled = popup->AddComponent<AchievementRewardDoubledByAd>();
   doubled->CashText = MakeLabel("CashText", *popup, {-200.f, 100.f});
   doubled->CashDoubledText = MakeLabel("CashDoubledText", *popup, {200.f, 100.f});
@@ -99,8 +100,8 @@ engine::Prefab RewardPanelsPrefab() {
             screen->DoubleKillImageText = MakeLabel("DoubleKillImageText", badges, {0.f, -50.f});
             screen->BruteForceImageText = MakeLabel("BruteForceImageText", badges, {0.f, -150.f});
 
-            screen->ViewAdButton =
-                MakeButton("DoubleRewardButton", root, {-250.f, -420.f}, ads, "ViewAdForRewardDouble");
+            screen->ViewAdButton = MakeButton("DoubleRewardButton", root, {-250.f, -420.f}, ads,
+                                              "ViewAdForRewardDouble");
             screen->NewGameButton =
                 MakeButton("NewGameButton", root, {250.f, -420.f}, screen, "NextButtonPressed");
 

@@ -27,8 +27,10 @@ void MatchEndArena::BuildEnd() {
     engine::GameObject* sounds = engine::GameObject::Create("Sounds", matchRoot->transform());
     sounds->AddComponent<AudioManager>();
     sounds->AddComponent<VoiceOverManager>();
-    clock = engine::Instantiate(scenes::ClockPrefab(), matchRoot->transform())->GetComponent<Timer>();
-    engine::GameObject* panels = engine::Instantiate(scenes::EndPanelsPrefab(), matchRoot->transform());
+    clock =
+        engine::Instantiate(scenes::ClockPrefab(), matchRoot->transform())->GetComponent<Timer>();
+    engine::GameObject* panels =
+        engine::Instantiate(scenes::EndPanelsPrefab(), matchRoot->transform());
     end = panels->GetComponent<GameFinishedManager>();
     winner = panels->GetComponent<WinnerDisplayManager>();
     offer = panels->GetComponentInChildren<ExtraaTimeManager>(true);

@@ -15,6 +15,8 @@
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "match/LevelDesigner.h"
+#include "match/LevelDetailsForCampaign.h"
+#include "match/LevelManagerGamePlay.h"
 #include "match/Timer.h"
 #include "match/VoiceOverManager.h"
 #include "match/WinnerDisplayManager.h"
@@ -35,9 +37,7 @@ class Clock : public testing_support::MatchEndArena {
     while (!Finished() && Time::timeScale > 0.f && clock->_totalSecondsTaken < 200)
       RunFrames(1, kDt);
   }
-  void OneBehind() {
-    AddFoe("Foe")->TotalKills = 1;
-  }
+  void OneBehind() { AddFoe("Foe")->TotalKills = 1; }
 };
 
 TEST_F(Clock, TeamMatchCountsDownAndEndsAtCountedSecond151) {
@@ -55,7 +55,8 @@ TEST_F(Clock, TeamMatchCountsDownAndEndsAtCountedSecond151) {
   int framesAtZero = 0;
   while (!Finished() && clock->_totalSecondsTaken < 200) {
     RunFrames(1, kDt);
-    if (shown.empty() || shown.back() != clock->TimerText->text) shown.push_back(clock->TimerText->text);
+    if (shown.empty() || shown.back() != clock->TimerText->text)
+      shown.push_back(clock->TimerText->text);
     if (clock->TimerText->text == "00:0" && !Finished()) ++framesAtZero;
     if (clock->TimerText->text == "00:5") {
       EXPECT_EQ(clock->LastRemainingTime->GetComponent<Text>()->text, "5")
@@ -167,6 +168,31 @@ TEST_F(Clock, CampaignDeathEndsTheLevelOnlyWhileTheUserIsDead) {
   EXPECT_FALSE(end->LevelFailedAdPanel->activeSelf());
 }
 
+TEST_F(Clock, ABoughtBackCampaignDeathGoesStraightIntoTheExtraMinuteAtTimeOut) {
+  GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
+  auto* record = GameObject::Create("Level")->AddComponent<LevelDetailsForCampaign>();
+  DontDestroyOnLoad(record->gameObject());
+  record->TimeAlocated = 5;
+  LevelDesigner::CurrentLevelDetails = record;
+  BuildEnd();
+  EXPECT_EQ(clock->TimerText->text, "0:5");
+  clock->RunCounter(true);
+  RunSeconds(2.f, kDt);
+  // The death offer, as the last life's end makes it when a video is loaded.
+  clock->RunCounter(false);
+  end->PauseGameForExtraaTime();
+  EXPECT_EQ(offer->OfferText->text, "Do You Need 1 Life And 1 Minute Extra?");
+  const int lives = LevelManagerGamePlay::GetInstance()->LivesAvailable;
+  offer->AdViewedForTime(RewardCallbackData::Earned);
+  EXPECT_EQ(LevelManagerGamePlay::GetInstance()->LivesAvailable, lives + 1);
+  EXPECT_TRUE(clock->_mainTimeRunning) << "the main time resumes";
+  EXPECT_FALSE(clock->_extraaTimeRunning);
+  RunSeconds(4.f, kDt);
+  EXPECT_TRUE(clock->_extraaTimeRunning) << "no second offer at time-out";
+  EXPECT_FALSE(end->LevelFailedAdPanel->activeSelf());
+  EXPECT_FALSE(Finished());
+}
+
 TEST_F(Clock, LostCountsOnlyTheFirstFourOfEachSide) {
   BuildEnd();
   for (int i = 0; i < 3; ++i) AddMate("Mate" + std::to_string(i))->TotalKills = 2;
@@ -175,7 +201,8 @@ TEST_F(Clock, LostCountsOnlyTheFirstFourOfEachSide) {
   EXPECT_FALSE(end->CheckIfGameLost()) << "6 to 4";
   AddFoe("Extra")->TotalKills = 50;
   EXPECT_FALSE(end->CheckIfGameLost()) << "a fifth opponent is not counted";
-  GameModeManager::GetInstance()->OpponentsTeam[0]->GetComponent<MonsterController>()->TotalKills = 3;
+  GameModeManager::GetInstance()->OpponentsTeam[0]->GetComponent<MonsterController>()->TotalKills =
+      3;
   EXPECT_FALSE(end->CheckIfGameLost()) << "6 to 6 is a tie";
   GameModeManager::GetInstance()->PlayersTeam[0]->GetComponent<MonsterController>()->TotalKills = 1;
   EXPECT_TRUE(end->CheckIfGameLost()) << "5 to 6";
@@ -186,8 +213,11 @@ TEST_F(Clock, StarsByTheTimeLeft) {
     int allotted, left;
     bool failed;
     int stars;
-  } cases[] = {{150, 80, false, 3}, {150, 40, false, 2}, {150, 30, false, 1},
-               {90, 31, false, 3},  {150, 80, true, 0}};
+  } cases[] = {{150, 80, false, 3},
+               {150, 40, false, 2},
+               {150, 30, false, 1},
+               {90, 31, false, 3},
+               {150, 80, true, 0}};
   BuildEnd();
   for (const auto& c : cases) {
     clock->ThisLevelTotalMinuteTime = c.allotted / 60;

@@ -44,7 +44,7 @@ TEST_F(MatchEnd, TheWinnerByDeathsThenKillsThenHeadshots) {
     int ourDeaths, theirDeaths, ourKills, theirKills, ourHeads, theirHeads;
     bool won;
   } cases[] = {
-      {10, 12, 1, 30, 0, 9, true},  {12, 12, 15, 15, 4, 4, true}, {12, 12, 15, 15, 3, 4, false},
+      {10, 12, 1, 30, 0, 9, true},   {12, 12, 15, 15, 4, 4, true}, {12, 12, 15, 15, 3, 4, false},
       {12, 12, 15, 16, 9, 0, false}, {12, 10, 30, 1, 9, 0, false},
   };
   for (const auto& c : cases) {
@@ -90,8 +90,11 @@ TEST_F(MatchEnd, DifficultyAdaptsAndTheHealthAndMagazineAreStored) {
     float health, magazine;
     bool won;
     int storedHealth, storedMagazine;
-  } cases[] = {{120, 12, true, 125, 13}, {130, 12, true, 130, 13}, {120, 12, false, 110, 10},
-               {95, 6, false, 85, 4},    {90, 5, false, 90, 5}};
+  } cases[] = {{120, 12, true, 125, 13},
+               {130, 12, true, 130, 13},
+               {120, 12, false, 110, 10},
+               {95, 6, false, 85, 4},
+               {90, 5, false, 90, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.health) + (c.won ? " won" : " lost"));
     BuildEnd();

@@ -35,7 +35,8 @@ TEST_F(Rewards, TheShippedPerUnitValuesReachTheScreen) {
   BuildEnd();
   const RewardsEditorData shipped;
   EXPECT_EQ(rewards->KillsCashVal, 20);
-  EXPECT_EQ(rewards->KillsCashVal, shipped.KillsCashVal) << "data/rewards.json and the built-in agree";
+  EXPECT_EQ(rewards->KillsCashVal, shipped.KillsCashVal)
+      << "data/rewards.json and the built-in agree";
   EXPECT_EQ(rewards->BruteForceGoldVal, shipped.BruteForceGoldVal);
 }
 
