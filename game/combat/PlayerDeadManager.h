@@ -10,4 +10,5 @@ class PlayerDeadManager : public engine::Component {
   static PlayerDeadManager* GetInstance();
 
   void PlayerDead() {}
+  void RevivePlayer() {}
 };

@@ -7,6 +7,8 @@
 class LevelManagerGamePlay : public engine::Component {
  public:
   static engine::Ref<LevelManagerGamePlay> Instance;
+  // The level number shown and saved.
+  static int CurrentLevel;
   // Instance when set, else the component found in the scene, not stored.
   static LevelManagerGamePlay* GetInstance();
 
@@ -15,4 +17,7 @@ class LevelManagerGamePlay : public engine::Component {
   int TotalPlayersInstantiated = 0;
 
   void AddNewKills() {}
+  int LivesAvailable = 0;
+  int TotalKillsThisLevel = 0;
+  int StarsThisLevel = 0;
 };

@@ -130,6 +130,7 @@ void VoiceOverManager::PlayNow(const Clip& clip) {
 }
 
 void VoiceOverManager::PlayYouMayRunOutOfTime() {
+  ++YouMayRunOutOfTimeStarts;
   if (YouMayRunOutOfTimePlayed || GameModeManager::GameMode != Constants::GameModeCampaign) return;
   YouMayRunOutOfTimePlayed = true;
   StartCoroutine(TimeWarning());

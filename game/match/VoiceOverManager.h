@@ -43,6 +43,8 @@ class VoiceOverManager : public engine::Component {
   std::vector<Clip> _enemyDownClips;
   float _imDownTimer = 10.f, _helpmeTimer = 10.f, _bgMusicCounter = 10.f;
   bool YouMayRunOutOfTimePlayed = false;
+  // How often the clock asked for the warning; it speaks only in the campaign, once.
+  int YouMayRunOutOfTimeStarts = 0;
 
   void Start() override;
   void Update() override;

@@ -13,4 +13,6 @@ class RescueHostessLevel : public engine::Component {
 
   std::vector<engine::Ref<HostessController>> AllHostages;
   void GuardKilled() {}
+  void OneMinuteRemaining() {}
+  int TotalDeadHostages = 0;
 };
