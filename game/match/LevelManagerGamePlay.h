@@ -18,6 +18,5 @@ class LevelManagerGamePlay : public engine::Component {
 
   void AddNewKills() {}
   int LivesAvailable = 0;
-  int TotalKillsThisLevel = 0;
   int StarsThisLevel = 0;
 };
