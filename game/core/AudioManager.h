@@ -15,6 +15,7 @@ class AudioManager : public engine::Component {
 
   engine::Ref<engine::AudioSource> Grunt;
   engine::Ref<engine::AudioSource> MetalHit;
+  engine::Ref<engine::AudioSource> GameStartSound;
   void PlaySound(std::string_view /*name*/, bool /*oneShot*/) {}
   void PlayUserHitGraunt(engine::AudioSource* /*source*/) {}
   void PlayDeadGruntSound(engine::AudioSource* /*source*/) {}
