@@ -109,22 +109,23 @@ void UIManagerGameplay::PlayerDied() {
 
 void UIManagerGameplay::OpponentDied() {
   ++_playersTotalKills;
-  if (!PlayersKills) return;
-  PlayersKills->text = std::to_string(_playersTotalKills);
+  if (PlayersKills) PlayersKills->text = std::to_string(_playersTotalKills);
   if (!IsCampaign()) return;
   const std::string& type = LevelDesigner::CurrentLevelType;
   if (type == LevelDesigner::SafeGuardMode) {
     const int needed = LevelDesigner::CurrentLevelDetails
                            ? LevelDesigner::CurrentLevelDetails->NumberOfEnemies
                            : 0;
-    PlayersKills->text = std::to_string(_playersTotalKills) + "/" + std::to_string(needed);
+    if (PlayersKills)
+      PlayersKills->text = std::to_string(_playersTotalKills) + "/" + std::to_string(needed);
     auto* difficulty = LevelDifficultyManager::GetInstance();
     if (difficulty && _playersTotalKills == difficulty->NumberOfEnemies)
       if (auto* end = GameFinishedManager::GetInstance()) end->LevelCompleted();
   } else if (type == LevelDesigner::SniperMode) {
     auto* difficulty = LevelDifficultyManager::GetInstance();
-    PlayersKills->text = std::to_string(_playersTotalKills) + "/" +
-                         std::to_string(difficulty ? difficulty->NumberOfEnemies : 0);
+    if (PlayersKills)
+      PlayersKills->text = std::to_string(_playersTotalKills) + "/" +
+                           std::to_string(difficulty ? difficulty->NumberOfEnemies : 0);
   }
 }
 
