@@ -21,7 +21,9 @@ const bool registered = engine::ProcessStatics::Register([] {
   networkInitialised = false;
 });
 
-platform::IAdNetwork& Network() { return platform::Services::Get<platform::IAdNetwork>(); }
+platform::IAdNetwork& Network() {
+  return platform::Services::Get<platform::IAdNetwork>();
+}
 }  // namespace
 
 AdRequestHandler* AdRequestHandler::GetInstance() {
@@ -108,7 +110,8 @@ void AdRequestHandler::Update() {
   if (!_toRunUpdate) return;
   // Taken and cleared first: a callback that throws, or that asks for another video, finds
   // the facade idle and is never delivered twice.
-  const RewardCallbackData outcome = earned ? RewardCallbackData::Earned : RewardCallbackData::NotEarned;
+  const RewardCallbackData outcome =
+      earned ? RewardCallbackData::Earned : RewardCallbackData::NotEarned;
   RewardCallback callback = std::move(_callbackMethod);
   _callbackMethod = RewardCallback();
   earned = false;

@@ -39,9 +39,13 @@ void DontReportAnrTest::OnTestButtonClicked() {
   if (ANRSupervisor) ANRSupervisor.CallStatic("generateANROnMainThreadTEST");
 }
 
-void DontReportAnrTest::StartTestingANR() { platform::NativeClass(kSupervisorClass).CallStatic("start"); }
+void DontReportAnrTest::StartTestingANR() {
+  platform::NativeClass(kSupervisorClass).CallStatic("start");
+}
 
-void DontReportAnrTest::StopTestingANR() { platform::NativeClass(kSupervisorClass).CallStatic("stop"); }
+void DontReportAnrTest::StopTestingANR() {
+  platform::NativeClass(kSupervisorClass).CallStatic("stop");
+}
 
 const engine::MethodTable* DontReportAnrTest::Methods() const {
   static const engine::MethodTable table =

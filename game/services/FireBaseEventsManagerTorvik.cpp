@@ -46,16 +46,24 @@ std::string FireBaseEventsManagerTorvik::FrameRateEventName(int framerate) {
   return "fps_above_20";
 }
 
-void FireBaseEventsManagerTorvik::RewardedAdViewed() { Plain("rew_ad_viewed"); }
-void FireBaseEventsManagerTorvik::RewardedAdViewFailed() { Plain("rew_ad_failed"); }
+void FireBaseEventsManagerTorvik::RewardedAdViewed() {
+  Plain("rew_ad_viewed");
+}
+void FireBaseEventsManagerTorvik::RewardedAdViewFailed() {
+  Plain("rew_ad_failed");
+}
 void FireBaseEventsManagerTorvik::CampaignModeLevelStarted(int level) {
   Plain(CampaignLevelEventName(level));
 }
-void FireBaseEventsManagerTorvik::FourVsFourStarted() { Plain("foufvsfour_started"); }
+void FireBaseEventsManagerTorvik::FourVsFourStarted() {
+  Plain("foufvsfour_started");
+}
 void FireBaseEventsManagerTorvik::MapSelected(const std::string& mapName) {
   Plain("Map_Selected_" + mapName);
 }
-void FireBaseEventsManagerTorvik::LogCustomEvent(const std::string& s) { Plain(s); }
+void FireBaseEventsManagerTorvik::LogCustomEvent(const std::string& s) {
+  Plain(s);
+}
 void FireBaseEventsManagerTorvik::SetLanguage(const std::string& language) {
   Plain("Language_" + language);
 }
@@ -66,16 +74,30 @@ void FireBaseEventsManagerTorvik::PlayersTotalReturns(int val) {
   const std::string name = ReturnsEventName(val);
   if (!name.empty()) Plain(name);
 }
-void FireBaseEventsManagerTorvik::FourVsFourWon() { Plain("fourvsfour_won"); }
-void FireBaseEventsManagerTorvik::FourVsFourLost() { Plain("fourvsfour_lost"); }
+void FireBaseEventsManagerTorvik::FourVsFourWon() {
+  Plain("fourvsfour_won");
+}
+void FireBaseEventsManagerTorvik::FourVsFourLost() {
+  Plain("fourvsfour_lost");
+}
 void FireBaseEventsManagerTorvik::TrackFrameRate(int framerate) {
   Plain(FrameRateEventName(framerate));
 }
-void FireBaseEventsManagerTorvik::SkinUnlocked() { Plain("skin_unlocked"); }
-void FireBaseEventsManagerTorvik::RewardDoubled() { Plain("reward_doubled"); }
-void FireBaseEventsManagerTorvik::LifeAddedInLevel() { Plain("level_life_add"); }
-void FireBaseEventsManagerTorvik::LifeAddedIn4vs4() { Plain("fourvfour_life_add"); }
-void FireBaseEventsManagerTorvik::CameFromNotification() { Plain("Came_from_noti"); }
+void FireBaseEventsManagerTorvik::SkinUnlocked() {
+  Plain("skin_unlocked");
+}
+void FireBaseEventsManagerTorvik::RewardDoubled() {
+  Plain("reward_doubled");
+}
+void FireBaseEventsManagerTorvik::LifeAddedInLevel() {
+  Plain("level_life_add");
+}
+void FireBaseEventsManagerTorvik::LifeAddedIn4vs4() {
+  Plain("fourvfour_life_add");
+}
+void FireBaseEventsManagerTorvik::CameFromNotification() {
+  Plain("Came_from_noti");
+}
 
 void FireBaseEventsManagerTorvik::BoughtGrenade() {
   Safely(IAnalytics::kEventSpendVirtualCurrency, [](IAnalytics& a) {

@@ -17,7 +17,7 @@ void ShowAdOnButtonClickMainMenu::ShowAdBeforeGame() {
 }
 
 const engine::MethodTable* ShowAdOnButtonClickMainMenu::Methods() const {
-  static const engine::MethodTable table = engine::MethodTable().Add(
-      "ShowAdBeforeGame", &ShowAdOnButtonClickMainMenu::ShowAdBeforeGame);
+  static const engine::MethodTable table =
+      engine::MethodTable().Add("ShowAdBeforeGame", &ShowAdOnButtonClickMainMenu::ShowAdBeforeGame);
   return &table;
 }
