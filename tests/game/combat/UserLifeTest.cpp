@@ -44,21 +44,26 @@ class UserLife : public testing_support::SoldierArena {
   void BuildHud() {
     GameObject* hud = GameObject::Create("Hud");
     health = hud->AddComponent<PlayersHealthManager>();
-    health->UsersMainHealth = GameObject::Create("MainText", hud->transform())->AddComponent<Text>();
-    health->MainHealthFillImage = GameObject::Create("MainFill", hud->transform())->AddComponent<Image>();
-    health->NumberOfHealthKitText = GameObject::Create("Kits", hud->transform())->AddComponent<Text>();
+    health->UsersMainHealth =
+        GameObject::Create("MainText", hud->transform())->AddComponent<Text>();
+    health->MainHealthFillImage =
+        GameObject::Create("MainFill", hud->transform())->AddComponent<Image>();
+    health->NumberOfHealthKitText =
+        GameObject::Create("Kits", hud->transform())->AddComponent<Text>();
     hud->AddComponent<NarrationDuringGameManager>();
     hud->AddComponent<GameFinishedManager>();
     controller = user->gameObject()->AddComponent<FPSController>();
     dead = GameObject::Create("Death")->AddComponent<PlayerDeadManager>();
     kitButton = GameObject::Create("KitButton");
     dead->ObjectsList.emplace_back(kitButton.get());
-    GameObject::Create("Controls")->AddComponent<ControlButtonsStateRecorder>()->ButtonsList.emplace_back(
-        kitButton.get());
+    GameObject::Create("Controls")
+        ->AddComponent<ControlButtonsStateRecorder>()
+        ->ButtonsList.emplace_back(kitButton.get());
     GameObject* panel = GameObject::Create("CountdownPanel");
     panel->SetActive(false);
     countdown = GameObject::Create("CountdownText", panel->transform())->AddComponent<Text>();
-    GameObject::Create("Countdown")->AddComponent<RespawnTimeShower>()->RespawnText = countdown.get();
+    GameObject::Create("Countdown")->AddComponent<RespawnTimeShower>()->RespawnText =
+        countdown.get();
     auto* routes = GameObject::Create("Routes")->AddComponent<SourcesAndDestinationManager>();
     GameObject* point = GameObject::Create("Point");
     point->transform()->SetPosition({10.f, 0.f, 0.f});
@@ -77,7 +82,9 @@ TEST_F(UserLife, EachLifeStartsFullWithTheArmourWorn) {
   struct Case {
     bool helmet, vest;
     int armour, kit;
-  } cases[] = {{true, true, 800, 800}, {true, false, 400, 600}, {false, true, 400, 600},
+  } cases[] = {{true, true, 800, 800},
+               {true, false, 400, 600},
+               {false, true, 400, 600},
                {false, false, 0, 400}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.armour);

@@ -188,8 +188,8 @@ TEST_F(HealthKits, LaterLevelsKeepFewerKits) {
     int level;
     std::string type;
     int kept;
-  } cases[] = {{10, "SniperMode", 5},   {11, "SniperMode", 3},   {26, "rescuehostessmode", 2},
-               {41, "SniperMode", 1},   {30, "safeguardMode", 0}, {5, "explosionMode", 0}};
+  } cases[] = {{10, "SniperMode", 5}, {11, "SniperMode", 3},    {26, "rescuehostessmode", 2},
+               {41, "SniperMode", 1}, {30, "safeguardMode", 0}, {5, "explosionMode", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     LevelDesigner::CurrentLevelNumberValue = c.level;
@@ -216,7 +216,9 @@ TEST_F(HealthKits, OnlyTheUsersSoldierClaimsAKitOnce) {
   user->gameObject()->SetTag(std::string(Constants::PlayersTag));
   Collider* userBody = user->gameObject()->AddComponent<SphereCollider>();
   RunFrames(1);
-  auto* kit = HealthObjectsGetter::GetInstance()->HealthBoxes[0]->GetComponent<HealthIncreaserPackageManager>();
+  auto* kit = HealthObjectsGetter::GetInstance()
+                  ->HealthBoxes[0]
+                  ->GetComponent<HealthIncreaserPackageManager>();
   auto* health = PlayersHealthManager::GetInstance();
   ASSERT_EQ(health->_totalCollectedHealthKits, 1);
 
