@@ -40,9 +40,8 @@ void LevelDesigner::Start() {
   if (n >= 1 && n <= static_cast<int>(AllLevels.size()))
     record = AllLevels[static_cast<std::size_t>(n - 1)].get();
   if (!record) {
-    if (n < 1)
-      engine::Log::Warning("LevelDesigner: level number " + std::to_string(n) +
-                           " is not a level; a made-up record is played");
+    engine::Log::Warning("LevelDesigner: level " + std::to_string(n) +
+                         " is not in the level table; a made-up record is played");
     record = GetCreatedLevel(n);
   }
   CurrentLevelDetails = record;

@@ -7,6 +7,7 @@
 #include "core/FetchingAndUpdatingPlayerManagerMainMenu.h"
 #include "core/PersonalInfoMainMenu.h"
 #include "engine/input/InputDriver.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/GameComponentsDoNotDestroy.h"
@@ -15,6 +16,7 @@
 #include "match/GameModeManager.h"
 #include "match/LevelDesigner.h"
 #include "match/LevelDifficultyManager.h"
+#include "match/LivesAndKillsInLevelIndication.h"
 #include "match/UIManagerGameplay.h"
 #include "support/SoldierArena.h"
 
@@ -183,6 +185,32 @@ TEST_F(Hud, TheGunHintShowsForNewPlayersOnly) {
     RunSeconds(15.1f);
     EXPECT_FALSE(hud->GunChangeGuideObject->activeSelf());
   }
+}
+
+}  // namespace
+
+namespace {
+
+class LivesRow : public testing_support::EngineFixture {};
+
+TEST_F(LivesRow, LivesAndKillsOfNeeded) {
+  LivesAndKillsInLevelIndication* row = nullptr;
+  LoadScene("Hud", [&](Scene&) {
+    GameObject* panel = GameObject::Create("Lives");
+    row = panel->AddComponent<LivesAndKillsInLevelIndication>();
+    row->LifeImage = GameObject::Create("Life", panel->transform())->AddComponent<Image>();
+    row->TotalKillsByKillsNeeded = GameObject::Create("Kills")->AddComponent<Text>();
+  });
+  row->SetTotalLives(4);
+  EXPECT_EQ(row->LivesImages.size(), 4u);
+  EXPECT_EQ(row->LifeImage->transform()->parent()->childCount(), 4);
+  row->AddNewLife();
+  EXPECT_EQ(row->LivesImages.size(), 4u);
+  EXPECT_EQ(row->LifeImage->transform()->parent()->childCount(), 5);
+  row->AddNewDeath();
+  EXPECT_EQ(row->LivesImages.size(), 3u);
+  row->AddNewKill(3, 8);
+  EXPECT_EQ(row->TotalKillsByKillsNeeded->text, "3/8");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -322,6 +324,66 @@ TEST_F(MatchLaunch, ShippedLevelsAndDifficultyLoadCleanly) {
   EXPECT_EQ(difficulty.MaxZoomInLevel, 60.f);
   EXPECT_FALSE(Log::Contains("levels.json"));
   EXPECT_FALSE(Log::Contains("difficulty.json"));
+}
+
+}  // namespace
+
+namespace {
+
+class LevelTable : public testing_support::EngineFixture {};
+
+TEST_F(LevelTable, FilledOnceAndKeptAcrossScenes) {
+  LoadScene("Menu", [](Scene&) {
+    GameObject* table = GameObject::Create("Levels");
+    table->AddComponent<LevelsListManager>();
+    CampaignLevelsData::Load(8).AddTo(table);
+  });
+  Ref<LevelsListManager> first = LevelsListManager::GetInstance();
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->LevelsList.size(), 50u);
+  EXPECT_EQ(first->LevelAt(50)->ThisLevelNumber, 50);
+  EXPECT_EQ(first->LevelAt(51), nullptr);
+  EXPECT_EQ(first->LevelAt(0), nullptr);
+  // The menu again: its copy removes its own object; the first keeps its fifty levels.
+  LoadScene("Menu2", [](Scene&) {
+    GameObject* table = GameObject::Create("Levels");
+    table->AddComponent<LevelsListManager>();
+    GameObject::Create("L", table->transform())->AddComponent<LevelDetailsForCampaign>();
+  });
+  RunFrames(1);
+  EXPECT_EQ(LevelsListManager::GetInstance(), first.get());
+  EXPECT_EQ(first->LevelsList.size(), 50u);
+  EXPECT_EQ(FindObjectsOfType<LevelsListManager>().size(), 1u);
+}
+
+TEST_F(LevelTable, ADamagedLevelFileIsReportedAndKeepsTheLevelsBeforeTheFault) {
+  const std::string root = dataDir() + "/data";
+  std::filesystem::create_directories(root);
+  std::ofstream(root + "/levels.json") << R"({"chapterSizes": [2, 1, 0, 0, 0], "levels": [
+    {"ThisLevelNumber": 1, "MapForThisLevel": 1, "WeatherForThisLevel": 0, "ModeForThisLevel": 0,
+     "GunForThisLevel": 2, "RecommendedGunIndex": 3, "TimeAlocated": 120, "NumberOfEnemies": 3},
+    {"ThisLevelNumber": 2, "MapForThisLevel": 2, "WeatherForThisLevel": 2, "ModeForThisLevel": 4,
+     "GunForThisLevel": 1, "RecommendedGunIndex": 1, "TimeAlocated": 120, "NumberOfEnemies": 3},
+    {"ThisLevelNumber": 3, "MapForThisLevel": 0, "WeatherForThisLevel": 1, "ModeForThisLevel": 1,
+     "GunForThisLevel": 1, "RecommendedGunIndex": 1, "TimeAlocated": 120, "NumberOfEnemies": 3}]})";
+  std::ofstream(root + "/difficulty.json") << R"({"MinOpponentsLife": 300, "MaxOpponentsLife": 100,
+    "MinZoominLevel": "wide", "hud": {"RedColor": [2, 0, 0, 1]}})";
+  Application::SetDataRoot(root);
+  CampaignLevelsData levels = CampaignLevelsData::Load(8);
+  EXPECT_EQ(levels.levels.size(), 1u);
+  EXPECT_TRUE(Log::Contains("levels.json: field levels[1].ModeForThisLevel"));
+  EXPECT_TRUE(Log::Contains("levels.json: field chapterSizes"));
+  LevelDifficultyData difficulty = LevelDifficultyData::Load();
+  EXPECT_EQ(difficulty.MinOpponentsLife, 100);
+  EXPECT_EQ(difficulty.MaxOpponentsLife, 300);
+  EXPECT_EQ(difficulty.MinZoominLevel, 20.f);
+  EXPECT_EQ(difficulty.RedColor, LevelDifficultyData{}.RedColor);
+  EXPECT_TRUE(Log::Contains("difficulty.json: field MaxOpponentsLife"));
+  EXPECT_TRUE(Log::Contains("difficulty.json: field MinZoominLevel"));
+  EXPECT_TRUE(Log::Contains("difficulty.json: field hud.RedColor"));
+  // No file at all: the built-in values, reported.
+  std::filesystem::remove(root + "/difficulty.json");
+  EXPECT_EQ(LevelDifficultyData::Load().MaxZoomInLevel, 60.f);
 }
 
 }  // namespace
