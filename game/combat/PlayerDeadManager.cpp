@@ -33,8 +33,11 @@
 engine::Ref<PlayerDeadManager> PlayerDeadManager::Instance;
 
 namespace {
-const bool registered =
-    engine::ProcessStatics::Register([] { PlayerDeadManager::Instance = nullptr; });
+const bool registered = engine::ProcessStatics::Register([] {
+  PlayerDeadManager::Instance = nullptr;
+  // Saved and restored over each death here.
+  AutoShootManager::ToShoot = false;
+});
 
 MonsterController* UserSoldier(GameManager* match) {
   return match && match->Player ? match->Player->GetComponent<MonsterController>() : nullptr;

@@ -3,5 +3,5 @@
 // The frame-rate display setting; so far only its flag.
 class DisplayFPSSettings {
  public:
-  inline static bool ToDisplayFPSInGamePlay = false;
+  static bool ToDisplayFPSInGamePlay;
 };

@@ -3,5 +3,5 @@
 // Remote configuration values; so far only the ad-before-game switch.
 class RemoteConfigValues {
  public:
-  inline static bool ShowAdBeforeGameStarts = false;
+  static bool ShowAdBeforeGameStarts;
 };
