@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
     runtime.Frame(1.f / 60.f);
     std::printf("fps %s: the engine is running, but no scenes are built yet: nothing to play.\n",
                 engine::Application::version().c_str());
+    engine::Application::Quit();
     return 0;
   }
+  engine::Application::Quit();
   return 0;
 }

@@ -445,6 +445,31 @@ std::vector<Scene*> Runtime::scenesInSearchOrder() {
   return out;
 }
 
+namespace {
+// Collected first: a listener may create or destroy objects while it runs.
+std::vector<Ref<Component>> Listeners(Runtime& rt, std::uint32_t bit) {
+  std::vector<Ref<Component>> out;
+  for (Scene* s : rt.scenesInSearchOrder())
+    for (const auto& g : s->objects())
+      if (!g->IsDestroying())
+        for (Component* c : g->GetComponents<Component>())
+          if ((c->hookMask() & bit) && c->isActiveAndEnabled()) out.push_back(c);
+  return out;
+}
+}  // namespace
+
+void Runtime::SendApplicationPause(bool paused) {
+  for (const Ref<Component>& ref : Listeners(*this, kHookApplicationPause))
+    if (Component* c = ref.get())
+      SafeCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+}
+
+void Runtime::SendApplicationQuit() {
+  for (const Ref<Component>& ref : Listeners(*this, kHookApplicationQuit))
+    if (Component* c = ref.get()) SafeCall(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  Prefs::FlushIfChanged();
+}
+
 Scene* Runtime::SceneForNewObject() {
   if (building_) return building_;
   if (active_) return active_;

@@ -52,6 +52,11 @@ class Runtime {
     BuildScope& operator=(const BuildScope&) = delete;
   };
 
+  // The application's pause state and its end, sent to every live component that listens
+  // (surviving objects first, then scenes in load order).
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+
   void Destroy(Object* target, float delay);
   void DestroyImmediate(Object* target);
   void DontDestroyOnLoad(GameObject* object);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/ProcessStatics.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -94,7 +95,12 @@ const std::vector<std::string>& Application::openedURLs() {
   return state().urls;
 }
 void Application::Quit() {
+  if (state().quit) return;
   state().quit = true;
+  Runtime::Get().SendApplicationQuit();
+}
+void Application::SetPaused(bool paused) {
+  Runtime::Get().SendApplicationPause(paused);
 }
 bool Application::quitRequested() {
   return state().quit;

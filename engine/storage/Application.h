@@ -34,8 +34,12 @@ class Application {
 
   static void OpenURL(const std::string& url);
   static const std::vector<std::string>& openedURLs();
+  // Sends OnApplicationQuit once per process, on the first call (the program's end calls it
+  // too when nothing did before).
   static void Quit();
   static bool quitRequested();
+  // The driver's pause and resume of the application: sends OnApplicationPause.
+  static void SetPaused(bool paused);
 
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);

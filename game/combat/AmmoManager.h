@@ -22,4 +22,5 @@ class AmmoManager : public engine::Component {
   void Shoot() {}
   void GrenadeThrown() {}
   void Reload() {}
+  void ResetAmmoCountAfterRevive() {}
 };

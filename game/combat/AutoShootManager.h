@@ -6,6 +6,7 @@
 // The auto-shoot and aim snap.
 class AutoShootManager : public engine::Component {
  public:
+  inline static bool ToShoot = false;
   bool ToSnap = true;
 
   void CheckSnapBeforeShoot() {}

@@ -10,4 +10,5 @@ class CameraShakeScriptTorvik : public engine::Component {
   static CameraShakeScriptTorvik* GetInstance();
 
   void ShakeCamera(float /*duration*/, float /*amount*/) {}
+  void StopShakingCamera() {}
 };

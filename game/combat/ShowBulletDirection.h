@@ -11,4 +11,5 @@ class ShowBulletDirection : public engine::Component {
   static ShowBulletDirection* GetInstance();
 
   void PlayerHit(const glm::vec3& /*direction*/) {}
+  void UserPlayerDead() {}
 };

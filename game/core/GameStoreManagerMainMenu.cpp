@@ -130,10 +130,8 @@ void GameStoreManagerMainMenu::BuyButtonPressed() {
   if (IsBuyable()) {
     BuyAsset(AssetData(*item));
   } else if (AdRequestHandler* ads = AdRequestHandler::GetInstance()) {
-    engine::Ref<GameStoreManagerMainMenu> self(this);
-    ads->PlayRewardAd([self](RewardCallbackData data) {
-      if (self) self->AdViewedForItem(data);
-    });
+    ads->PlayRewardAd(
+        AdRequestHandler::RewardCallback::Bind(this, &GameStoreManagerMainMenu::AdViewedForItem));
   }
   RemoteValueFetch::FetchDataFromRemote();
 }

@@ -81,9 +81,8 @@ void ExtraaTimeManager::AdViewPressed() {
   StopCoroutine(OptionTimerCoroutine);
   auto* ads = AdRequestHandler::GetInstance();
   if (ads && ads->HasRewardAdLoaded()) {
-    ads->PlayRewardAd([self = engine::Ref<ExtraaTimeManager>(this)](RewardCallbackData result) {
-      if (self) self->AdViewedForTime(result);
-    });
+    ads->PlayRewardAd(
+        AdRequestHandler::RewardCallback::Bind(this, &ExtraaTimeManager::AdViewedForTime));
     return;
   }
   if (ViewAdButton) ViewAdButton->interactable = false;

@@ -64,6 +64,7 @@ void GameFinishedManager::Awake() {
 }
 
 void GameFinishedManager::LevelCompleted() {
+  ++LevelCompletedCalls;
   // A second success would count the win twice and clear NewLevelUnlocked.
   if (_gamelost || _gameWon) return;
   _gameWon = true;

@@ -25,6 +25,9 @@ class GameFinishedManager : public engine::Component {
   engine::Ref<engine::GameObject> PlayersObject;
   engine::Ref<engine::GameObject> CanvasMain, MovingCanvas, ControlButtonsCanvas, JoyStickCanvas;
   bool _gameWon = false;
+  // Calls received, counted before their guards: each way of ending a level asks once.
+  int LifeFinishedCalls = 0;
+  int LevelCompletedCalls = 0;
   bool _gamelost = false;
   engine::Ref<engine::GameObject> UICamera;
   engine::CoroutineHandle ShowAdCoroutine;

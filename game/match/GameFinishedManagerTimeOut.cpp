@@ -61,6 +61,7 @@ void GameFinishedManager::TimeFinished() {
 }
 
 void GameFinishedManager::LifeFinished() {
+  ++LifeFinishedCalls;
   auto* game = GameManager::GetInstance();
   // A revive in the 3 s before this call leaves the user alive: nothing to end.
   if (IsFinished() || !game || !game->IsUserDead) return;

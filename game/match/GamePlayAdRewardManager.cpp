@@ -34,9 +34,8 @@ const engine::MethodTable* GamePlayAdRewardManager::Methods() const {
 void GamePlayAdRewardManager::ViewAdForRewardDouble() {
   auto* ads = AdRequestHandler::GetInstance();
   if (ads && ads->HasRewardAdLoaded()) {
-    ads->PlayRewardAd([self = engine::Ref<GamePlayAdRewardManager>(this)](RewardCallbackData r) {
-      if (self) self->AdViewedForRewardDouble(r);
-    });
+    ads->PlayRewardAd(AdRequestHandler::RewardCallback::Bind(
+        this, &GamePlayAdRewardManager::AdViewedForRewardDouble));
     return;
   }
   if (AdNotAvailable) AdNotAvailable->SetActive(true);

@@ -3,11 +3,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-// The campaign level's counters.
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// The campaign match's counters, and the level's reward and the bots' fire timing by number.
 class LevelManagerGamePlay : public engine::Component {
  public:
+  static constexpr int kOnlyOneLeftVoice = 5;
+  static constexpr int kTwoEnemiesLeftVoice = 6;
+
   static engine::Ref<LevelManagerGamePlay> Instance;
-  // The level number shown and saved.
   static int CurrentLevel;
   // Instance when set, else the component found in the scene, not stored.
   static LevelManagerGamePlay* GetInstance();
@@ -15,8 +22,21 @@ class LevelManagerGamePlay : public engine::Component {
   int KillsNeededThisLevel = 0;
   int TotalKillsThisLevel = 0;
   int TotalPlayersInstantiated = 0;
-
-  void AddNewKills() {}
-  int LivesAvailable = 0;
+  // Shown only: nothing spends a life.
+  int LivesAvailable = 4;
+  int MaxTimeMinutes = 0;
+  float TotalTimePlayedSeconds = 0.f;
+  float ShootDelayTimeMin = 0.f, ShootDelayTimeMax = 0.f;
+  int EnemiesHealth = 0;
+  float BulletDodgeDelay = 0.f;
+  engine::Ref<engine::GameObject> KillsByKillsNeededObject;
+  engine::Ref<engine::GameObject> LastRemainingSoldiersDirectionObject;
   int StarsThisLevel = 0;
+  engine::Ref<engine::Text> LevelDisplay;
+
+  void Start() override;
+  void SetCurrentLevel(int levelNumber);
+  void AddNewKills();
+  // The announcer's voice for the kills still missing: 6 for two, 5 for one, else -1.
+  static int VoiceForRemaining(int remaining);
 };

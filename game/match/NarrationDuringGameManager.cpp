@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/ProcessStatics.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,11 @@ void Show(const engine::Ref<engine::GameObject>& g, bool on) {
   if (g) g->SetActive(on);
 }
 }  // namespace
+
+NarrationDuringGameManager* NarrationDuringGameManager::GetInstance() {
+  if (!Instance) Instance = engine::FindObjectOfType<NarrationDuringGameManager>();
+  return Instance.get();
+}
 
 void NarrationDuringGameManager::Start() {
   Instance = this;

@@ -18,6 +18,8 @@ class Canvas;
 class NarrationDuringGameManager : public engine::Component {
  public:
   static engine::Ref<NarrationDuringGameManager> Instance;
+  // Instance, else the one in the loaded scenes (a kit can be claimed before the panel starts).
+  static NarrationDuringGameManager* GetInstance();
 
   engine::Ref<engine::GameObject> NarrationObject;
   engine::Ref<engine::Text> MessageText;

@@ -119,9 +119,10 @@ TEST_F(Store, AShortBalanceAsksForAVideoAndTheRewardGivesTheItem) {
   EXPECT_EQ(Count(Live(), 11), 1);
   ASSERT_TRUE(ads->_callbackMethod);
 
-  ads->_callbackMethod(RewardCallbackData::NotEarned);
+  auto callback = ads->_callbackMethod;
+  callback(RewardCallbackData::NotEarned);
   EXPECT_EQ(Count(Live(), 11), 1);
-  ads->_callbackMethod(RewardCallbackData::Earned);
+  callback(RewardCallbackData::Earned);
   EXPECT_EQ(Count(Live(), 11), 2);
   EXPECT_EQ(Profile().TotalGold, 39u);
   EXPECT_EQ(RemoteValueFetch::JackerNumber, 2);

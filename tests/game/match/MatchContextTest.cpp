@@ -80,7 +80,8 @@ TEST_F(MatchContext, LateMatchCatchUpTable) {
     RunSeconds(1.1f);
     Timer::GetInstance()->_minute = c.remaining / 60;
     Timer::GetInstance()->_second = c.remaining % 60;
-    UIManagerGameplay::GetInstance()->_playersTotalKills = c.playersKills;
+    // The HUD counts the kill itself before the catch-up reads the counters.
+    UIManagerGameplay::GetInstance()->_playersTotalKills = c.playersKills - 1;
     UIManagerGameplay::GetInstance()->_opponentsTotalKills = c.opponentsKills;
     user->TotalKills = c.userKills;
     foe->MainHealth = 1;

@@ -1,0 +1,15 @@
+#include "combat/JoyStickTouchManager.h"
+
+#include "engine/Engine.h"
+
+engine::Ref<JoyStickTouchManager> JoyStickTouchManager::Instance;
+
+namespace {
+const bool registered =
+    engine::ProcessStatics::Register([] { JoyStickTouchManager::Instance = nullptr; });
+}  // namespace
+
+JoyStickTouchManager* JoyStickTouchManager::GetInstance() {
+  if (!Instance) Instance = engine::FindObjectOfType<JoyStickTouchManager>();
+  return Instance.get();
+}

@@ -1,0 +1,42 @@
+#include "match/BringGameComponents.h"
+
+#include "combat/SourcesAndDestinationManager.h"
+#include "core/Constants.h"
+#include "engine/Engine.h"
+#include "match/GameComponentsDoNotDestroy.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
+#include "match/HealthObjectsGetter.h"
+#include "match/LevelDesigner.h"
+#include "match/MapObjectGettter.h"
+
+void BringGameComponents::BindMapObjects() {
+  if (auto* designer = LevelDesigner::Instance.get()) {
+    if (RescueHostessObject) designer->RescueHostessObject = RescueHostessObject;
+    if (SafeGuardObject) designer->SafeGuardObject = SafeGuardObject;
+    if (ExplosionObject) designer->ExplosionObject = ExplosionObject;
+    if (SniperObject) designer->SniperObject = SniperObject;
+  }
+  if (!RoutePoints.empty())
+    if (auto* routes = SourcesAndDestinationManager::GetInstance()) routes->SADMap1 = RoutePoints;
+  if (DirectionalLight)
+    if (auto* match = GameManager::GetInstance()) match->DirectionalLight = DirectionalLight;
+}
+
+void BringGameComponents::Start() {
+  auto* root = GameComponentsDoNotDestroy::GetInstance();
+  if (GameModeManager::GameMode == Constants::GameMode4vs4) {
+    BindMapObjects();
+    if (root)
+      if (auto* matchmaking = root->Child(GameComponentsDoNotDestroy::kMatchmakingChild))
+        matchmaking->SetActive(true);
+    if (auto* marker = MapObjectGettter::GetInstance()) marker->gameObject()->SetActive(false);
+    if (auto* kits = HealthObjectsGetter::GetInstance()) kits->gameObject()->SetActive(false);
+  } else if (GameModeManager::GameMode == Constants::GameModeCampaign) {
+    BindMapObjects();
+    if (auto* designer = LevelDesigner::Instance.get()) designer->SetCampaignObjectsTrue();
+    if (root)
+      if (auto* matchSet = root->Child(GameComponentsDoNotDestroy::kMatchSetChild))
+        matchSet->SetActive(true);
+  }
+}
