@@ -51,10 +51,11 @@ engine::Coroutine BotsShootController::Shoot(engine::Ref<engine::GameObject> sol
     if (auto* movement = GetComponent<BotsMovementController>()) movement->StartAIControl();
     while (soldier && soldier->activeInHierarchy() && enemy && !enemy->IsDead() && _IsFighting &&
            !IsDead) {
-      bool any = Target && GunBase &&
+      // At the body's middle, where the bullet is aimed, not the body object's origin.
+      bool any = Target && GunBase && enemy->BodyCollider &&
                  engine::Physics::Raycast(
                      GunBase->transform()->position(),
-                     Target->transform()->position() - GunBase->transform()->position(), hit,
+                     enemy->BodyCollider->bounds().center - GunBase->transform()->position(), hit,
                      kRayLength, kRayMask);
       if (any && hit.tag() == Target->tag()) {
         _nextShootTime = engine::Random::Range(ShootDelayTimeMin, ShootDelayTimeMax);

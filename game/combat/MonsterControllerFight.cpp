@@ -119,10 +119,12 @@ engine::Coroutine MonsterController::Shoot(engine::Ref<engine::GameObject> soldi
     while (soldier && soldier->activeInHierarchy() && enemy && !enemy->_isDead && _IsFighting &&
            !_isDead && ToShootAtPlayer) {
       engine::RaycastHit h;
-      bool any = Target && GunBase &&
+      // At the body's middle, the point the search tested: the body object's own origin may
+      // sit at the feet, below any waist-high cover.
+      bool any = Target && GunBase && enemy->BodyCollider &&
                  engine::Physics::Raycast(
                      GunBase->transform()->position(),
-                     Target->transform()->position() - GunBase->transform()->position(), h,
+                     ColliderPoint(*enemy->BodyCollider) - GunBase->transform()->position(), h,
                      kTargetRayLength, kTargetRayMask);
       if (any && (safeguard || h.tag() == Target->tag())) {
         _nextShootTime = engine::Random::Range(ShootDelayTimeMin, ShootDelayTimeMax);

@@ -99,6 +99,19 @@ TEST_F(FireLoop, RayOutcomes) {
   EXPECT_EQ(UntilNextShot(1.f), -1.f);
 }
 
+// The line of fire runs to the middle of the target's body, as the search tested it, not to the
+// body object's origin at its feet: waist-high cover between them does not end the fight.
+TEST_F(FireLoop, FiresOverWaistHighCoverAtTheBodysMiddle) {
+  SetUpDuel();
+  BotArenaBuilder::Box("LowWall", {0.f, 0.4f, 25.f}, {4.f, 0.8f, 0.5f},
+                       std::string(Constants::Concrete));
+  RunFrames(1);
+  StartLoop();
+  EXPECT_GT(UntilNextShot(), 0.f);
+  EXPECT_GT(UntilNextShot(), 0.f);
+  EXPECT_TRUE(shooter->_IsFighting);
+}
+
 // However the loop ends, the bot leaves the fight, walks again toward its goal and forgets its
 // shot timing; a bot killed during the wait does not fire.
 TEST_F(FireLoop, EndingsReturnTheBotToItsRoute) {
