@@ -4,8 +4,10 @@
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
+#include "match/LevelDifficultyManager.h"
 #include "support/BotArena.h"
 
 namespace {
@@ -72,6 +74,35 @@ TEST_F(BotFight, SameSeedSameTallyAfterAReset) {
   SetUp();
   Tally second = Fight(1234);
   EXPECT_EQ(first, second);
+}
+
+// At a campaign level's end every soldier stands still until the opponents disappear: their
+// agents stop with their soldiers, the opponents' too.
+TEST_F(BotArena, CampaignEndFreezesTheWalkingSoldiers) {
+  GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
+  Build();
+  LevelDifficultyManager::GetInstance()->OpponentsSpeed = 3.5f;
+  auto* mode = GameModeManager::GetInstance();
+  mode->PlayersTeam.emplace_back(GameManager::GetInstance()->Player);  // the user comes first
+  std::vector<MonsterController*> bots;
+  for (int i = 0; i < 2; ++i) {
+    bots.push_back(AddBot("Mate" + std::to_string(i), std::string(Constants::PlayersTeam)));
+    bots.push_back(AddBot("Foe" + std::to_string(i), std::string(Constants::OpponentsTeam)));
+  }
+  RunSeconds(3.f);
+  for (auto* b : bots) ASSERT_GT(glm::length(b->ThisAgent->velocity()), 0.5f) << b->PlayersName;
+  mode->GameFinished();
+  RunSeconds(0.5f);  // let them slow down
+  std::vector<glm::vec3> at;
+  for (auto* b : bots) at.push_back(b->transform()->position());
+  RunSeconds(2.f);
+  for (std::size_t i = 0; i < bots.size(); ++i) {
+    EXPECT_LT(glm::distance(bots[i]->transform()->position(), at[i]), 0.05f)
+        << bots[i]->PlayersName;
+    EXPECT_TRUE(bots[i]->gameObject()->activeSelf());
+  }
+  RunSeconds(0.6f);
+  for (auto* b : bots) EXPECT_FALSE(b->gameObject()->activeSelf());
 }
 
 }  // namespace
