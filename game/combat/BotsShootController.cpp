@@ -35,6 +35,10 @@ void BotsShootController::OnEnable() {
   IsDead = false;
 }
 
+void BotsShootController::Update() {
+  _shotPool.Tick();
+}
+
 void BotsShootController::StartShooting(engine::GameObject* target) {
   if (_IsFighting || !target) return;
   transform()->LookAt(target->transform());
@@ -82,7 +86,7 @@ void BotsShootController::FireOneShot(MonsterController& target) {
   BotShot::TurnToAim(*gameObject(), LookAtDuringShoot.get(), Target.get(),
                      GameModeManager::IsSniperMode);
   BotShot{gameObject(), _thisAudioSource.get(), BotsGunSound, &Bullet,
-          &muzzlefire,  GunTip.get(),           false}
+          &muzzlefire,  GunTip.get(),           false,        &_shotPool}
       .Fire(target);
   _lastShotTime = 0.f;
 }

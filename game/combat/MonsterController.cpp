@@ -167,6 +167,7 @@ void MonsterController::OnDisable() {
 }
 
 void MonsterController::Update() {
+  _shotPool.Tick();
   if (!IsUserPlayer) {
     BotTick();
     return;

@@ -151,8 +151,14 @@ engine::Coroutine MonsterController::Shoot(engine::Ref<engine::GameObject> soldi
 
 void MonsterController::FireOneShot(MonsterController& target) {
   BotShot::TurnToAim(*gameObject(), LookAtDuringShoot.get(), Target.get(), false);
-  BotShot{gameObject(), ThisAudioSource.get(),           BotsGunSound, &Bullet, &muzzlefire,
-          GunTip.get(), Team == Constants::OpponentsTeam}
+  BotShot{gameObject(),
+          ThisAudioSource.get(),
+          BotsGunSound,
+          &Bullet,
+          &muzzlefire,
+          GunTip.get(),
+          Team == Constants::OpponentsTeam,
+          &_shotPool}
       .Fire(target);
   _lastShotTime = 0.f;
   ++BulletCount;
