@@ -9,7 +9,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/presentation/Camera.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 
@@ -66,12 +65,10 @@ bool MonsterController::InLineOfFire(const MonsterController& candidate) const {
   if (!engine::Physics::Raycast(from, ColliderPoint(*candidate.BodyCollider) - from, h,
                                 kTargetRayLength, kTargetRayMask))
     return false;
-  if (Team == Constants::OpponentsTeam) {
-    // The user's view counts as the user: its tag is the main camera's.
-    engine::Camera* cam = engine::Camera::main();
-    return h.tag() == Constants::PlayersTag ||
-           h.tag() == (cam ? std::string_view(cam->tag()) : kMainCameraTag);
-  }
+  // The user's view counts as the user: its tag is the main camera's, "MainCamera" by what
+  // makes a camera the main one.
+  if (Team == Constants::OpponentsTeam)
+    return h.tag() == Constants::PlayersTag || h.tag() == kMainCameraTag;
   return h.tag() == Constants::OpponentsTag;
 }
 
@@ -82,10 +79,12 @@ void MonsterController::EnemyAIToShoot() {
   GameManager* game = GameManager::GetInstance();
   if (!mode) return;
   bool opponent = Team == Constants::OpponentsTeam;
-  // A copy: a fight that starts may change the lists.
-  std::vector<engine::Ref<engine::GameObject>> candidates =
+  // By index, reading the list afresh at each step: the list is walked in place, without a copy
+  // each search, and stays safe should a fight that starts change it.
+  const std::vector<engine::Ref<engine::GameObject>>& candidates =
       opponent ? mode->PlayersTeam : mode->OpponentsTeam;
-  for (auto& candidate : candidates) {
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    engine::Ref<engine::GameObject> candidate = candidates[i];
     Target = candidate;
     // Both sides skip soldiers that are switched off or dead, not only the opponents.
     if (!candidate || !candidate->activeInHierarchy()) continue;

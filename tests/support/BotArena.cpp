@@ -141,6 +141,7 @@ engine::Prefab BotArenaBuilder::SoldierPrefab() {
             engine::GameObject* look = engine::GameObject::Create("LookAt", root.transform());
             mc->LookAtDuringShoot = look;
             mc->Bullet = BulletPrefab();
+            mc->muzzlefire = {"MuzzleFlash", [](engine::GameObject&) {}};
             mc->BotsGunSound = engine::AudioClip::Create("botshot", 0.2f);
             root.SetActive(false);
           }};

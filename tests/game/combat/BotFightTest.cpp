@@ -28,7 +28,7 @@ class BotFight : public BotArena {
     engine::Random::InitState(seed);
     Build({0.f, 0.f, -35.f}, std::max(8, perSide));
     std::vector<MonsterController*> all = BotArenaBuilder::StartFight(perSide);
-    RunSeconds(60.f);
+    RunFrames(60 * 50);  // as many frames as the fight benchmark runs
     return TallyOf(all);
   }
 };
@@ -63,7 +63,7 @@ TEST_F(BotFight, SameSeedSameTallyAfterAReset) {
 // die shows here. The same value holds in every build; after a deliberate change re-pin it
 // from the printed hash.
 TEST_F(BotFight, SeededFightIsPinned) {
-  constexpr std::uint64_t kPinned = 0x0ull;
+  constexpr std::uint64_t kPinned = 0x90b0726dd2c73007ull;
   std::vector<SoldierTally> tally = Fight(1234);
   std::uint64_t hash = HashOf(tally);
   EXPECT_EQ(hash, kPinned) << "actual hash 0x" << std::hex << hash << std::dec << "\n"
