@@ -100,12 +100,12 @@ void OponentsBullet::Update() {
     StartAfresh();
   }
   if (!StartMoving) {
-    // Launched after this frame's flight tests, as a sequence resumed after the frame would.
+    // Launched on its own frame once the delay has passed; it flies from the next one.
     if (_launchPending && engine::Time::timeExact + kClockSlack >= _launchAt) Launch();
     return;
   }
   Fly();
-  // Its life ends after this frame's flight, like a destroy that is due at the end of it.
+  // Its life ends after the last frame's flight test, as a destroy due then would.
   if (StartMoving && engine::Time::timeExact + kClockSlack >= _endAt) End();
 }
 
