@@ -1,9 +1,96 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+// Every heap allocation of the process is counted, so a benchmark can tell how many a simulated
+// frame makes once a fight has settled.
+namespace alloc_count {
+std::atomic<std::uint64_t> allocations{0};
+std::atomic<bool> counting{false};
+
+// A place to stop a debugger at an allocation made while counting (`break alloc_count::Seen`).
+[[gnu::noinline]] void Seen(std::size_t size) {
+  benchmark::DoNotOptimize(size);
+}
+
+void* Allocate(std::size_t size, std::size_t align = 0) {
+  if (counting.load(std::memory_order_relaxed)) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    Seen(size);
+  }
+  if (size == 0) size = 1;
+  void* p = nullptr;
+  if (align > alignof(std::max_align_t)) {
+    if (posix_memalign(&p, align, size) != 0) p = nullptr;
+  } else {
+    p = std::malloc(size);
+  }
+  return p;
+}
+
+// Out of line, so the compiler does not pair a free with an operator new it sees through.
+[[gnu::noinline]] void Release(void* p) noexcept {
+  std::free(p);
+}
+}  // namespace alloc_count
+
+void* operator new(std::size_t size) {
+  if (void* p = alloc_count::Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = alloc_count::Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+  if (void* p = alloc_count::Allocate(size, static_cast<std::size_t>(align))) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+  if (void* p = alloc_count::Allocate(size, static_cast<std::size_t>(align))) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return alloc_count::Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return alloc_count::Allocate(size);
+}
+void operator delete(void* p) noexcept {
+  alloc_count::Release(p);
+}
+void operator delete[](void* p) noexcept {
+  alloc_count::Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  alloc_count::Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  alloc_count::Release(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+  alloc_count::Release(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+  alloc_count::Release(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+  alloc_count::Release(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+  alloc_count::Release(p);
+}
+
 #ifdef FPS_BENCH_HAS_ARENA
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
@@ -15,41 +102,98 @@ namespace {
 
 using testing_support::BotArenaBuilder;
 
-// Sixty simulated seconds of four bots against four, reported as simulated frames per second.
-void BM_BotFightSixtySeconds(benchmark::State& state) {
+constexpr std::uint32_t kSeed = 1234;
+// Allocations are counted once the fight has settled: every soldier has fired, died and come
+// back at least once by then.
+constexpr float kSettledAfter = 20.f;
+
+struct FightFigures {
+  std::uint64_t hash = 0;
+  std::uint64_t steadyFrames = 0;
+  std::uint64_t steadyAllocations = 0;
+};
+
+// Loads the arena with `perSide` bots a side (untimed) and runs `seconds` of the seeded fight at
+// `fps` frames a second (timed).
+FightFigures RunFight(benchmark::State& state, int perSide, float seconds, int fps) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "fps-bench-fight";
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    engine::Runtime::Reset();
-    engine::SceneManager::ClearBuildList();
-    engine::Application::SetPersistentDataPath(dir.string());
-    GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
-    engine::Random::InitState(1234);
-    engine::SceneManager::RegisterScene("arena", [](engine::Scene&) {
-      BotArenaBuilder::BuildMap();
-      BotArenaBuilder::BuildMatch({0.f, 0.f, -35.f});
-    });
-    engine::SceneManager::LoadScene("arena");
-    engine::Runtime::Get().Frame(1.f / 50.f);
-    GameManager* game = GameManager::GetInstance();
-    game->Set4vs4Difficulties();
-    for (int i = 0; i < 4; ++i) {
-      BotArenaBuilder::AddBot("Mate" + std::to_string(i), std::string(Constants::PlayersTeam));
-      BotArenaBuilder::AddBot("Foe" + std::to_string(i), std::string(Constants::OpponentsTeam));
+  state.PauseTiming();
+  engine::Runtime::Reset();
+  engine::SceneManager::ClearBuildList();
+  engine::Application::SetPersistentDataPath(
+      (fs::temp_directory_path() / "fps-bench-fight").string());
+  GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
+  engine::Random::InitState(kSeed);
+  int routes = std::max(8, perSide);
+  engine::SceneManager::RegisterScene("arena", [routes](engine::Scene&) {
+    BotArenaBuilder::BuildMap();
+    BotArenaBuilder::BuildMatch({0.f, 0.f, -35.f}, routes);
+  });
+  engine::SceneManager::LoadScene("arena");
+  float dt = 1.f / static_cast<float>(fps);
+  engine::Runtime::Get().Frame(dt);
+  std::vector<MonsterController*> all = BotArenaBuilder::StartFight(perSide);
+  state.ResumeTiming();
+
+  FightFigures out;
+  int frames = static_cast<int>(seconds * static_cast<float>(fps) + 0.5f);
+  int settled = static_cast<int>(kSettledAfter * static_cast<float>(fps));
+  for (int f = 0; f < frames; ++f) {
+    if (f == settled) {
+      alloc_count::allocations = 0;
+      alloc_count::counting = true;
     }
-    game->GamePlayStarted = true;
-    game->EnemyAIStartToShoot = true;
-    for (int f = 0; f < 60 * 50; ++f) engine::Runtime::Get().Frame(1.f / 50.f);
+    engine::Runtime::Get().Frame(dt);
+  }
+  alloc_count::counting = false;
+  if (frames > settled) {
+    out.steadyFrames = static_cast<std::uint64_t>(frames - settled);
+    out.steadyAllocations = alloc_count::allocations.load();
+  }
+  state.PauseTiming();
+  out.hash = testing_support::HashOf(testing_support::TallyOf(all));
+  engine::Runtime::Reset();
+  state.ResumeTiming();
+  return out;
+}
+
+void Report(benchmark::State& state, const FightFigures& last, std::int64_t frames) {
+  // Shown as time per simulated frame.
+  state.counters["per_frame"] = benchmark::Counter(
+      static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  if (last.steadyFrames > 0)
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(last.steadyAllocations) / static_cast<double>(last.steadyFrames);
+  char label[32];
+  std::snprintf(label, sizeof label, "hash=%016llx", static_cast<unsigned long long>(last.hash));
+  state.SetLabel(label);
+}
+
+// Sixty simulated seconds at 50 frames a second, `range(0)` bots a side; the cost of a frame
+// should grow with the number of soldiers, not faster.
+void BM_BotFightSixtySeconds(benchmark::State& state) {
+  int perSide = static_cast<int>(state.range(0));
+  std::int64_t frames = 0;
+  FightFigures last;
+  for (auto _ : state) {
+    last = RunFight(state, perSide, 60.f, 50);
     frames += 60 * 50;
   }
-  engine::Runtime::Reset();
-  std::error_code ec;
-  fs::remove_all(dir, ec);
-  state.counters["frames_per_s"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  Report(state, last, frames);
 }
-BENCHMARK(BM_BotFightSixtySeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotFightSixtySeconds)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The four-a-side fight over 150 simulated seconds at 60 frames a second.
+void BM_BotFight150sAt60fps(benchmark::State& state) {
+  std::int64_t frames = 0;
+  FightFigures last;
+  for (auto _ : state) {
+    last = RunFight(state, 4, 150.f, 60);
+    frames += 150 * 60;
+  }
+  Report(state, last, frames);
+}
+BENCHMARK(BM_BotFight150sAt60fps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "combat/BotShot.h"
 
+#include "combat/BotShotPool.h"
 #include "combat/MonsterController.h"
 #include "combat/OponentsBullet.h"
 #include "engine/Engine.h"
@@ -13,7 +14,7 @@ constexpr float kFlashLife = 0.4f;
 
 void BotShot::Fire(MonsterController& target) const {
   if (audio && sound) audio->PlayOneShot(sound);
-  engine::GameObject* shot = bullet && *bullet ? engine::Instantiate(*bullet) : nullptr;
+  engine::GameObject* shot = bullet && pool ? pool->TakeBullet(*bullet) : nullptr;
   bool head = engine::Random::Range(0, 10) == 1;
   if (auto* flight = shot ? shot->GetComponent<OponentsBullet>() : nullptr) {
     flight->IsOpponentsBullet = opponentsBullet;
@@ -26,13 +27,12 @@ void BotShot::Fire(MonsterController& target) const {
   } else if (shot) {
     shot->SetActive(true);
   }
-  if (muzzle && *muzzle && gunTip) {
-    engine::GameObject* flash = engine::Instantiate(*muzzle, gunTip->transform());
-    flash->transform()->SetLocalPosition(glm::vec3(0.f));
+  engine::GameObject* flash =
+      muzzle && pool ? pool->ShowFlash(*muzzle, gunTip, kFlashLife) : nullptr;
+  if (flash) {
     GameManager* game = GameManager::GetInstance();
     if (game && game->Player) flash->transform()->LookAt(game->Player->transform());
     flash->SetActive(true);
-    engine::Destroy(flash, kFlashLife);
   }
 }
 

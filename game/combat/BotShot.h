@@ -9,11 +9,13 @@ class AudioClip;
 class AudioSource;
 class GameObject;
 }  // namespace engine
+class BotShotPool;
 class MonsterController;
 
 // One shot of a bot's gun, shared by the soldiers' and the sniper targets' fire loops: the gun
 // sound, a bullet from the gun tip at the target's head (one shot in ten) or body, and a muzzle
-// flash turned toward the user. The shooter turns to its aim before it fires.
+// flash turned toward the user, both from the shooter's pool. The shooter turns to its aim
+// before it fires.
 struct BotShot {
   engine::GameObject* shooter = nullptr;
   engine::AudioSource* audio = nullptr;
@@ -23,6 +25,7 @@ struct BotShot {
   engine::GameObject* gunTip = nullptr;
   // Marks the bullet as the opponents' (the soldiers' loop does; the sniper targets' does not).
   bool opponentsBullet = false;
+  BotShotPool* pool = nullptr;
 
   void Fire(MonsterController& target) const;
 

@@ -35,6 +35,10 @@ void BotsShootController::OnEnable() {
   IsDead = false;
 }
 
+void BotsShootController::Update() {
+  _shotPool.Tick();
+}
+
 void BotsShootController::StartShooting(engine::GameObject* target) {
   if (_IsFighting || !target) return;
   transform()->LookAt(target->transform());
@@ -51,10 +55,11 @@ engine::Coroutine BotsShootController::Shoot(engine::Ref<engine::GameObject> sol
     if (auto* movement = GetComponent<BotsMovementController>()) movement->StartAIControl();
     while (soldier && soldier->activeInHierarchy() && enemy && !enemy->IsDead() && _IsFighting &&
            !IsDead) {
-      bool any = Target && GunBase &&
+      // At the body's middle, where the bullet is aimed, not the body object's origin.
+      bool any = Target && GunBase && enemy->BodyCollider &&
                  engine::Physics::Raycast(
                      GunBase->transform()->position(),
-                     Target->transform()->position() - GunBase->transform()->position(), hit,
+                     enemy->BodyCollider->bounds().center - GunBase->transform()->position(), hit,
                      kRayLength, kRayMask);
       if (any && hit.tag() == Target->tag()) {
         _nextShootTime = engine::Random::Range(ShootDelayTimeMin, ShootDelayTimeMax);
@@ -81,7 +86,7 @@ void BotsShootController::FireOneShot(MonsterController& target) {
   BotShot::TurnToAim(*gameObject(), LookAtDuringShoot.get(), Target.get(),
                      GameModeManager::IsSniperMode);
   BotShot{gameObject(), _thisAudioSource.get(), BotsGunSound, &Bullet,
-          &muzzlefire,  GunTip.get(),           false}
+          &muzzlefire,  GunTip.get(),           false,        &_shotPool}
       .Fire(target);
   _lastShotTime = 0.f;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "combat/BotShotPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
@@ -42,7 +43,11 @@ class BotsShootController : public engine::Component {
   engine::Coroutine Shoot(engine::Ref<engine::GameObject> soldier);
 
   void OnEnable() override;
+  // Puts away the muzzle flashes whose time is up.
+  void Update() override;
 
  private:
   void FireOneShot(MonsterController& target);
+
+  BotShotPool _shotPool;
 };

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "combat/BotShotPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
@@ -160,4 +161,5 @@ class MonsterController : public engine::Component {
   void FireOneShot(MonsterController& target);
 
   engine::CoroutineHandle _colliderScaling;
+  BotShotPool _shotPool;
 };

@@ -18,6 +18,8 @@ namespace {
 const bool registered = engine::ProcessStatics::Register([] { OponentsBullet::DelayTime = 0.f; });
 
 constexpr float kScatter = 1.8f;
+// The engine's slack when it compares the clock with a due time.
+constexpr double kClockSlack = 1e-7;
 constexpr std::uint32_t kPathMask =
     ~((1u << Constants::IgnoreRaycastLayer) | (1u << Constants::SnapLayer));
 
@@ -32,6 +34,10 @@ bool UserSitsToReload() {
 }  // namespace
 
 void OponentsBullet::Start() {
+  StartAfresh();
+}
+
+void OponentsBullet::StartAfresh() {
   if (!_thisRigidBody) _thisRigidBody = GetComponent<engine::Rigidbody>();
   if (!_thisTrailRenderer) _thisTrailRenderer = GetComponent<engine::TrailRenderer>();
   if (_thisRigidBody) {
@@ -43,18 +49,31 @@ void OponentsBullet::Start() {
   DelayTime = 0.f;
 }
 
+void OponentsBullet::Reuse() {
+  _playerHit = false;
+  StartMoving = false;
+  _launchPending = false;
+  _startPending = true;
+}
+
 void OponentsBullet::ShootStart(glm::vec3 target, engine::GameObject* gunTip) {
   TargetPosition = target;
   TargetPosition.x += engine::Random::Range(-kScatter, kScatter);
   if (engine::Random::Range(0, 5) == 1) TargetPosition = target;
   transform()->LookAt(TargetPosition);
   _launchDelay = DelayTime;
-  StartCoroutine(ShootBulletAfterDelay(gunTip));
+  ShootBulletAfterDelay(gunTip);
 }
 
-engine::Coroutine OponentsBullet::ShootBulletAfterDelay(engine::Ref<engine::GameObject> guntip) {
-  co_await engine::WaitForSeconds{_launchDelay};
-  if (guntip) transform()->SetPosition(guntip->transform()->position());
+void OponentsBullet::ShootBulletAfterDelay(engine::GameObject* guntip) {
+  _gunTip = guntip;
+  _launchAt = engine::Time::timeExact + _launchDelay;
+  _launchPending = true;
+}
+
+void OponentsBullet::Launch() {
+  _launchPending = false;
+  if (_gunTip) transform()->SetPosition(_gunTip->transform()->position());
   transform()->LookAt(TargetPosition);
   _initPos = transform()->position();
   if (_thisTrailRenderer) _thisTrailRenderer->SetEnabled(true);
@@ -63,11 +82,34 @@ engine::Coroutine OponentsBullet::ShootBulletAfterDelay(engine::Ref<engine::Game
     _thisRigidBody->SetUseGravity(true);
   }
   StartMoving = true;
-  engine::Destroy(gameObject(), kLifeAfterLaunch);
+  _endAt = engine::Time::timeExact + kLifeAfterLaunch;
+}
+
+void OponentsBullet::End() {
+  StartMoving = false;
+  _launchPending = false;
+  if (Pooled)
+    gameObject()->SetActive(false);
+  else
+    engine::Destroy(gameObject());
 }
 
 void OponentsBullet::Update() {
-  if (!StartMoving) return;
+  if (_startPending) {
+    _startPending = false;
+    StartAfresh();
+  }
+  if (!StartMoving) {
+    // Launched on its own frame once the delay has passed; it flies from the next one.
+    if (_launchPending && engine::Time::timeExact + kClockSlack >= _launchAt) Launch();
+    return;
+  }
+  Fly();
+  // Its life ends after the last frame's flight test, as a destroy due then would.
+  if (StartMoving && engine::Time::timeExact + kClockSlack >= _endAt) End();
+}
+
+void OponentsBullet::Fly() {
   glm::vec3 velocity = transform()->forward() * kSpeed;
   if (_thisRigidBody) _thisRigidBody->SetVelocity(velocity);
   if (_playerHit) return;
@@ -105,5 +147,5 @@ void OponentsBullet::Update() {
     ps->transform()->LookAt(_initPos);
     ps->Play();
   }
-  engine::Destroy(gameObject());
+  End();
 }

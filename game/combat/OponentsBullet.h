@@ -5,7 +5,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -14,8 +13,10 @@ class Rigidbody;
 class TrailRenderer;
 }  // namespace engine
 
-// A bot's bullet: one object per shot, aimed with a sideways scatter, launched from the gun
-// tip, tested along its whole path each frame, hurting the first soldier it meets.
+// A bot's bullet, aimed with a sideways scatter, launched from the gun tip, tested along its
+// whole path each frame, hurting the first soldier it meets. A shooter's bullets come from its
+// pool (BotShotPool): a pooled bullet that ends goes back to the pool instead of being
+// destroyed, and each reuse starts it afresh.
 class OponentsBullet : public engine::Component {
  public:
   float BulletsPower = 0.f;
@@ -35,11 +36,32 @@ class OponentsBullet : public engine::Component {
 
   void ShootStart(glm::vec3 target, engine::GameObject* gunTip);
   void SetPlayer(engine::GameObject* player) { OwnerPlayer = player; }
-  engine::Coroutine ShootBulletAfterDelay(engine::Ref<engine::GameObject> guntip);
+  // Schedules the launch from `guntip` after the delay read when the shot was set up. The
+  // launch and the bullet's life are timed by its own frame, so no sequence is allocated per
+  // shot.
+  void ShootBulletAfterDelay(engine::GameObject* guntip);
+
+  // Pooled bullets go back to their pool when they end (switched off, launch cancelled).
+  bool Pooled = false;
+  // A pooled bullet handed out again: as fresh, it starts over on its next frame.
+  void Reuse();
 
   void Start() override;
   void Update() override;
 
  private:
+  // What a bullet does when it starts: body kinematic without gravity, tracer off, power by
+  // mode, the shared launch delay spent.
+  void StartAfresh();
+  void Launch();
+  void Fly();
+  // The bullet's end: back to its pool, or destroyed.
+  void End();
+
   float _launchDelay = 0.f;
+  bool _startPending = false;
+  bool _launchPending = false;
+  double _launchAt = 0.0;
+  double _endAt = 0.0;
+  engine::Ref<engine::GameObject> _gunTip;
 };

@@ -25,6 +25,11 @@ void SoldiersNavmeshBaseOffsetManager::OnEnable() {
   if (Shadow && (RainAndSnowModeManagerGameStarter::IsRainMode ||
                  RainAndSnowModeManagerGameStarter::IsSnowMode))
     Shadow->SetActive(false);
+  // Enabled again after its death (a respawn): it stands again, and so does its shadow.
+  if (_isdead) {
+    ResetShadow();
+    return;
+  }
   _refresh = StartCoroutine(Refresh());
 }
 

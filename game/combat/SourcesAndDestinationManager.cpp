@@ -36,7 +36,9 @@ SourceAndDestinationCoordinates* SourcesAndDestinationManager::NextCoordinatesNe
   PlayersTransform = game ? game->Player.get() : nullptr;
   glm::vec3 user = PlayersTransform ? PlayersTransform->transform()->position() : glm::vec3(0.f);
 
-  std::vector<SourceAndDestinationCoordinates*> points;
+  // A list kept from call to call, so a respawn allocates nothing once it has grown.
+  std::vector<SourceAndDestinationCoordinates*>& points = _byDistance;
+  points.clear();
   for (auto& p : SADMap1)
     if (p) points.push_back(p.get());
   if (points.empty()) return nullptr;
@@ -45,8 +47,15 @@ SourceAndDestinationCoordinates* SourcesAndDestinationManager::NextCoordinatesNe
   auto distance = [&](const SourceAndDestinationCoordinates* p) {
     return engine::Vector3::Distance(opponents ? p->Source : p->Destination, user);
   };
-  std::stable_sort(points.begin(), points.end(),
-                   [&](auto* a, auto* b) { return distance(a) < distance(b); });
+  // Nearest first, equal distances in list order: an insertion sort, stable and without the
+  // buffer a stable sort takes (the list holds a few points).
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    SourceAndDestinationCoordinates* p = points[i];
+    float d = distance(p);
+    std::size_t j = i;
+    for (; j > 0 && d < distance(points[j - 1]); --j) points[j] = points[j - 1];
+    points[j] = p;
+  }
   if (opponents || engine::Random::Range(0, 2) == 1) std::reverse(points.begin(), points.end());
 
   for (auto* p : points)

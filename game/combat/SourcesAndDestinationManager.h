@@ -33,4 +33,5 @@ class SourcesAndDestinationManager : public engine::Component {
 
  private:
   engine::Ref<SourceAndDestinationCoordinates> _usersPoint;
+  std::vector<SourceAndDestinationCoordinates*> _byDistance;
 };

@@ -72,6 +72,8 @@ void GameModeManager::GameFinished() {
     for (auto& opponent : OpponentsTeam)
       if (MonsterController* mc = SoldierOf(opponent)) {
         mc->StopAllCoroutines();
+        // Its agent would walk on without its soldier: the opponents stand still too.
+        if (mc->ThisAgent && mc->ThisAgent->isOnNavMesh()) mc->ThisAgent->isStopped = true;
         mc->SetEnabled(false);
       }
     for (std::size_t i = 0; i < PlayersTeam.size(); ++i)

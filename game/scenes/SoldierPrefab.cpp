@@ -93,6 +93,7 @@ engine::Prefab SoldierPrefab::Make() {
         shadow->transform()->SetLocalScale({4.f, 4.f, 1.f});
         offset->Shadow = shadow;
         mc->Bullet = Bullet();
+        mc->muzzlefire = {"MuzzleFlash", [](engine::GameObject&) {}};
         mc->BotsGunSound = engine::AudioClip::Create("botshot", 0.2f);
         root.SetActive(false);
       }};

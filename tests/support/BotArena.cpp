@@ -1,5 +1,7 @@
 #include "support/BotArena.h"
 
+#include <algorithm>
+
 #include "combat/SourceAndDestinationCoordinates.h"
 #include "combat/SourcesAndDestinationManager.h"
 #include "core/Constants.h"
@@ -64,14 +66,16 @@ void BotArenaBuilder::BuildMatchSet(const glm::vec3& userAt) {
   game->Player = user;
 }
 
-void BotArenaBuilder::BuildMatch(const glm::vec3& userAt) {
+void BotArenaBuilder::BuildMatch(const glm::vec3& userAt, int routeCount) {
   BuildMatchSet(userAt);
   engine::GameObject* routes = engine::GameObject::Create("Routes");
   routes->AddComponent<SourcesAndDestinationManager>();
   engine::GameObject* points = engine::GameObject::Create("Points", routes->transform());
-  // Eight routes crossing the arena from north to south, the opponents' end in the north.
-  for (int i = 0; i < 8; ++i) {
-    float x = -28.f + 8.f * static_cast<float>(i);
+  // Routes crossing the arena from north to south, the opponents' end in the north; eight of
+  // them lie 8 units apart.
+  routeCount = std::max(routeCount, 2);
+  for (int i = 0; i < routeCount; ++i) {
+    float x = -28.f + 56.f * static_cast<float>(i) / static_cast<float>(routeCount - 1);
     engine::GameObject* p =
         engine::GameObject::Create("Point" + std::to_string(i), points->transform());
     p->transform()->SetPosition({x, 0.f, 15.f});
@@ -102,15 +106,63 @@ MonsterController* BotArenaBuilder::AddBot(const std::string& name, const std::s
   return mc;
 }
 
+std::vector<MonsterController*> BotArenaBuilder::StartFight(int perSide) {
+  GameManager* game = GameManager::GetInstance();
+  game->Set4vs4Difficulties();
+  std::vector<MonsterController*> all;
+  for (int i = 0; i < perSide; ++i) {
+    all.push_back(AddBot("Mate" + std::to_string(i), std::string(Constants::PlayersTeam)));
+    all.push_back(AddBot("Foe" + std::to_string(i), std::string(Constants::OpponentsTeam)));
+  }
+  game->GamePlayStarted = true;
+  game->EnemyAIStartToShoot = true;
+  return all;
+}
+
+std::vector<SoldierTally> TallyOf(const std::vector<MonsterController*>& soldiers) {
+  std::vector<SoldierTally> out;
+  for (const MonsterController* s : soldiers)
+    out.push_back({s->PlayersName, s->TotalKills, s->TotalDeaths, s->BulletCount});
+  return out;
+}
+
+std::uint64_t HashOf(const std::vector<SoldierTally>& tallies) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](std::uint64_t byte) {
+    h ^= byte & 0xffu;
+    h *= 1099511628211ull;
+  };
+  auto word = [&mix](int v) {
+    auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) mix(u >> (8 * i));
+  };
+  for (const SoldierTally& t : tallies) {
+    for (char c : t.name) mix(static_cast<unsigned char>(c));
+    mix(0);
+    word(t.kills);
+    word(t.deaths);
+    word(t.shots);
+  }
+  return h;
+}
+
+std::string TableOf(const std::vector<SoldierTally>& tallies) {
+  std::string out = "soldier kills deaths shots\n";
+  for (const SoldierTally& t : tallies)
+    out += t.name + " " + std::to_string(t.kills) + " " + std::to_string(t.deaths) + " " +
+           std::to_string(t.shots) + "\n";
+  return out;
+}
+
 void BotArena::SetUp() {
   EngineFixture::SetUp();
   GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
 }
 
-void BotArena::Build(const glm::vec3& userAt) {
-  LoadScene("arena", [userAt](engine::Scene&) {
+void BotArena::Build(const glm::vec3& userAt, int routes) {
+  LoadScene("arena", [userAt, routes](engine::Scene&) {
     BotArenaBuilder::BuildMap();
-    BotArenaBuilder::BuildMatch(userAt);
+    BotArenaBuilder::BuildMatch(userAt, routes);
   });
 }
 

@@ -86,6 +86,35 @@ TEST_F(BotArena, BodyHeightAndShadow) {
   EXPECT_NEAR(feet->Shadow->transform()->position().y, 0.1f, 0.01f);
 }
 
+// A bot enabled again after its death stands up with its standing shadow and refreshes its
+// height every 3 s again; its first enabling leaves the shadow as placed.
+TEST_F(BotArena, RespawnedBotGetsItsShadowAndHeightBack) {
+  Build();
+  engine::GameObject* g = engine::Instantiate(testing_support::BotArenaBuilder::SoldierPrefab());
+  auto* feet = g->GetComponent<SoldiersNavmeshBaseOffsetManager>();
+  feet->Shadow = engine::GameObject::Create("Shadow", g->transform());
+  feet->Shadow->transform()->SetLocalScale({2.f, 2.f, 1.f});
+  auto* mc = g->GetComponent<MonsterController>();
+  mc->Team = std::string(Constants::OpponentsTeam);
+  g->SetActive(true);
+  RunSeconds(1.5f);
+  EXPECT_EQ(feet->Shadow->transform()->localScale(), glm::vec3(2.f, 2.f, 1.f));
+  feet->SoldierDead();
+  g->SetActive(false);
+  RunFrames(1);
+  g->SetActive(true);
+  EXPECT_FALSE(feet->_isdead);
+  EXPECT_EQ(feet->Shadow->transform()->localScale(), glm::vec3(4.f, 4.f, 1.f));
+  EXPECT_NEAR(feet->Shadow->transform()->position().y, 0.1f, 0.01f);  // refreshed at once
+  // The refresh runs again: a shadow knocked aside is back under the bot within 3 s.
+  RunFrames(1);
+  feet->Shadow->transform()->SetPosition({30.f, 5.f, 30.f});
+  RunSeconds(3.1f);
+  glm::vec3 at = g->transform()->position();
+  EXPECT_NEAR(feet->Shadow->transform()->position().x, at.x, 1e-3f);
+  EXPECT_NEAR(feet->Shadow->transform()->position().z, at.z, 1e-3f);
+}
+
 // Each of the four maps picks its agent type by name; a name the settings lack gives -1 and
 // any other map 0.
 TEST_F(BotArena, AgentTypePerMap) {

@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/presentation/TrailRenderer.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "support/BotArena.h"
@@ -99,6 +101,19 @@ TEST_F(FireLoop, RayOutcomes) {
   EXPECT_EQ(UntilNextShot(1.f), -1.f);
 }
 
+// The line of fire runs to the middle of the target's body, as the search tested it, not to the
+// body object's origin at its feet: waist-high cover between them does not end the fight.
+TEST_F(FireLoop, FiresOverWaistHighCoverAtTheBodysMiddle) {
+  SetUpDuel();
+  BotArenaBuilder::Box("LowWall", {0.f, 0.4f, 25.f}, {4.f, 0.8f, 0.5f},
+                       std::string(Constants::Concrete));
+  RunFrames(1);
+  StartLoop();
+  EXPECT_GT(UntilNextShot(), 0.f);
+  EXPECT_GT(UntilNextShot(), 0.f);
+  EXPECT_TRUE(shooter->_IsFighting);
+}
+
 // However the loop ends, the bot leaves the fight, walks again toward its goal and forgets its
 // shot timing; a bot killed during the wait does not fire.
 TEST_F(FireLoop, EndingsReturnTheBotToItsRoute) {
@@ -167,6 +182,63 @@ TEST_F(FireLoop, OnlyTheFirstBulletAfterTheDodgeDelayWaits) {
   EXPECT_TRUE(!first || first->StartMoving);
   RunSeconds(0.1f);
   EXPECT_EQ(100000 - victim->MainHealth, 20);  // two campaign bullets of 10
+}
+
+// A shooter's bullets and muzzle flashes come from its pool: a bullet that ends goes back to it
+// switched off, and its next use starts it as afresh, before its launch.
+TEST_F(FireLoop, BulletsAndFlashesComeFromThePool) {
+  SetUpDuel();
+  shooter->Bullet = {"TracedBullet", [](engine::GameObject& root) {
+                       BotArenaBuilder::BulletPrefab().build(root);
+                       root.AddComponent<engine::TrailRenderer>();
+                     }};
+  shooter->muzzlefire = {"Flash", [](engine::GameObject&) {}};
+  engine::Random::Queue({0.3, 0, 0, 0});
+  StartLoop();
+  ASSERT_GT(UntilNextShot(), 0.f);
+  std::vector<OponentsBullet*> bullets = engine::FindObjectsOfType<OponentsBullet>(true);
+  ASSERT_EQ(bullets.size(), 1u);
+  OponentsBullet* bullet = bullets[0];
+  engine::Transform* tip = shooter->GunTip->transform();
+  ASSERT_EQ(tip->childCount(), 1);
+  engine::GameObject* flash = tip->GetChild(0)->gameObject();
+  EXPECT_TRUE(flash->activeSelf());
+  RunSeconds(0.3f);
+  EXPECT_FALSE(bullet->gameObject()->activeSelf());  // it hit: back in the pool
+  EXPECT_EQ(100000 - victim->MainHealth, 35);
+  RunSeconds(0.15f);
+  EXPECT_FALSE(flash->activeSelf());  // shown for 0.4 s
+
+  // Left as a launched bullet leaves itself; the campaign's dodge delay set for the next shot.
+  bullet->_playerHit = true;
+  bullet->BulletsPower = 1.f;
+  ASSERT_FALSE(bullet->_thisRigidBody->isKinematic());
+  ASSERT_TRUE(bullet->GetComponent<engine::TrailRenderer>()->enabled());
+  OponentsBullet::DelayTime = 0.2f;
+  ASSERT_GT(UntilNextShot(), 0.f);
+  RunFrames(1);
+  ASSERT_EQ(engine::FindObjectsOfType<OponentsBullet>(true).size(), 1u);
+  EXPECT_TRUE(bullet->gameObject()->activeSelf());
+  EXPECT_FALSE(bullet->_playerHit);
+  EXPECT_FALSE(bullet->StartMoving);
+  EXPECT_TRUE(bullet->_thisRigidBody->isKinematic());
+  EXPECT_FALSE(bullet->_thisRigidBody->useGravity());
+  EXPECT_FALSE(bullet->GetComponent<engine::TrailRenderer>()->enabled());
+  EXPECT_EQ(bullet->BulletsPower, 35.f);
+  EXPECT_EQ(OponentsBullet::DelayTime, 0.f);
+  EXPECT_EQ(tip->childCount(), 1);
+  EXPECT_TRUE(flash->activeSelf());
+  RunSeconds(0.2f);  // the delay read when the shot was set up
+  EXPECT_TRUE(bullet->StartMoving);
+
+  // However long the fight, a few objects serve it.
+  shooter->MainHealth = 100000;  // the victim fires back
+  for (int i = 0; i < 20; ++i) ASSERT_GT(UntilNextShot(), 0.f) << "shot " << i;
+  std::size_t made = 0;
+  for (auto* b : engine::FindObjectsOfType<OponentsBullet>(true))
+    made += b->OwnerPlayer.get() == shooter->gameObject() ? 1 : 0;
+  EXPECT_LE(made, 2u);
+  EXPECT_LE(tip->childCount(), 2);
 }
 
 }  // namespace

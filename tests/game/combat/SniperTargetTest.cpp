@@ -69,6 +69,21 @@ TEST_F(SniperTarget, ReturnsFireAtItsTarget) {
   EXPECT_EQ(Lost(), 20);
 }
 
+// From its perch it aims at the middle of the body: a low wall just before the target's feet
+// does not block its line of fire.
+TEST_F(SniperTarget, FiresOverLowCoverAtTheBodysMiddle) {
+  SetUpDuel();
+  BotArenaBuilder::Box("LowWall", {0.f, 0.5f, 21.2f}, {4.f, 1.f, 0.4f},
+                       std::string(Constants::Concrete));
+  RunFrames(1);
+  // wait, head roll, scatter, restore roll; twice: two unscattered body shots.
+  engine::Random::Queue({0.3, 0, 0, 0, 0.3, 0, 0, 0});
+  shooter->StartShooting(victim->gameObject());
+  RunSeconds(0.75f);
+  EXPECT_TRUE(shooter->_IsFighting);
+  EXPECT_EQ(Lost(), 20);
+}
+
 // Losing sight ends the fight and, in a sniper level, sends the bot walking again; a dead bot
 // stops firing.
 TEST_F(SniperTarget, EndsWhenSightIsLostOrItDies) {

@@ -129,6 +129,32 @@ TEST_F(SoldierDamage, HeadHitsOnBots) {
   EXPECT_EQ(mate->TotalHeadShots, 1);  // the dead ignore hits
 }
 
+// A head hit is answered at once whoever fired it, a team-mate included, unlike a body hit.
+TEST_F(SoldierDamage, ABotsHeadHitOnAnyBotMakesItFireBack) {
+  struct Case {
+    const char* name;
+    bool hitterOnPlayersSide;
+  } cases[] = {{"team-mate", true}, {"opponent", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulateRestart();
+    GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
+    MonsterController::EnemiesHealth = 200;
+    BuildMatch();
+    MonsterController* mate = AddBot("Mate", std::string(Constants::PlayersTeam));
+    MonsterController* hitter = AddBot(
+        "Hitter",
+        std::string(c.hitterOnPlayersSide ? Constants::PlayersTeam : Constants::OpponentsTeam));
+    RunSeconds(1.1f);
+    mate->MainHealth = 100;
+    mate->PlayerShutOnHead(hitter->gameObject());
+    EXPECT_EQ(mate->MainHealth, 50);
+    EXPECT_TRUE(mate->_IsFighting);
+    ASSERT_TRUE(hitter->BodyCollider);
+    EXPECT_EQ(mate->Target.get(), hitter->BodyCollider->gameObject());
+  }
+}
+
 TEST_F(SoldierDamage, FriendlyFireHurtsButIsNotAnswered) {
   GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
   MonsterController::EnemiesHealth = 100;  // the user's first hit restores this much
