@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 // The user's death and respawn.
@@ -8,6 +9,7 @@ class PlayerDeadManager : public engine::Component {
  public:
   static engine::Ref<PlayerDeadManager> Instance;
   static PlayerDeadManager* GetInstance();
+  engine::Ref<engine::GameObject> GrenadeButton;
 
   void PlayerDead() {}
 };

@@ -10,6 +10,7 @@ class SafeGuardLevel : public engine::Component {
  public:
   static engine::Ref<SafeGuardLevel> Instance;
   static SafeGuardLevel* GetInstance();
+  void Sit(bool /*sit*/) {}
 
   // Null when the mission has no point of its own for the next attacker.
   SourceAndDestinationCoordinates* GetNextCoordinateForEnemy() { return nullptr; }
