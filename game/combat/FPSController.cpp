@@ -114,13 +114,13 @@ void FPSController::MoveBy(glm::vec2 input) {
                          : controllerRigidbody->position();
   _playerWalkingray = engine::Ray(origin, move);
   if (glm::dot(input, input) >= kMinInputSq &&
-      engine::Physics::Raycast(_playerWalkingray, _playerWalkinghit, kObstacleRay, kObstacleMask)) {
+      engine::Physics::Raycast(_playerWalkingray, _playerWalkinghit, kObstacleRay, ObstacleMask)) {
     StickToGround(move);
     if (engine::GameObject* hit = _playerWalkinghit.gameObject())
       Debugger::Log("hitting on: " + hit->name());
     glm::vec3 slide = _forwardRelativeToGround * dirVector.z;
     _playerWalkingray = engine::Ray(origin, slide);
-    if (engine::Physics::Raycast(_playerWalkingray, _playerWalkinghit, kObstacleRay, kObstacleMask))
+    if (engine::Physics::Raycast(_playerWalkingray, _playerWalkinghit, kObstacleRay, ObstacleMask))
       return;
     move = slide;
   }
@@ -131,8 +131,7 @@ void FPSController::MoveBy(glm::vec2 input) {
 
 void FPSController::StickToGround(const glm::vec3& move) {
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(controllerRigidbody->position(), move, hit, kSlideRay,
-                                kGroundSlideMask))
+  if (!engine::Physics::Raycast(controllerRigidbody->position(), move, hit, kSlideRay, SlideMask))
     return;
   glm::vec3 n = hit.normal;
   float turn = camHolder && glm::dot(camHolder->right(), n) > 0.f ? -90.f : 90.f;
@@ -202,7 +201,7 @@ void FPSController::Run() {
                          ? PlayersWalkingRaycastInitPosition->position()
                          : controllerRigidbody->position();
   glm::vec3 dir = forward;
-  if (engine::Physics::Raycast(origin, forward, kRunRay, kObstacleMask))
+  if (engine::Physics::Raycast(origin, forward, kRunRay, ObstacleMask))
     dir = _forwardRelativeToGround;
   controllerRigidbody->MovePosition(controllerRigidbody->position() +
                                     dir * kRunKitSpeed * engine::Time::deltaTime * _weaponWeight);

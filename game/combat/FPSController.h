@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -85,6 +86,9 @@ class FPSController : public engine::Component {
   glm::vec3 _forwardRelativeToGround{0.f};
   glm::vec3 _rightRelativeToGround{0.f};
   glm::vec2 inputvector{0.f};
+  // The obstacle and slide ray masks (the rig sets them from its layers).
+  std::uint32_t ObstacleMask = kObstacleMask;
+  std::uint32_t SlideMask = kGroundSlideMask;
 
   void Start() override;
   void FixedUpdate() override;
