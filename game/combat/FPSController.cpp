@@ -116,8 +116,12 @@ void FPSController::MoveBy(glm::vec2 input) {
   if (glm::dot(input, input) >= kMinInputSq &&
       engine::Physics::Raycast(_playerWalkingray, _playerWalkinghit, kObstacleRay, ObstacleMask)) {
     StickToGround(move);
-    if (engine::GameObject* hit = _playerWalkinghit.gameObject())
-      Debugger::Log("hitting on: " + hit->name());
+    if (engine::GameObject* hit = _playerWalkinghit.gameObject()) {
+      // One buffer for the line: pushing along a wall logs every step.
+      _hitLog.assign("hitting on: ");
+      _hitLog += hit->name();
+      Debugger::Log(_hitLog);
+    }
     glm::vec3 slide = _forwardRelativeToGround * dirVector.z;
     _playerWalkingray = engine::Ray(origin, slide);
     if (engine::Physics::Raycast(_playerWalkingray, _playerWalkinghit, kObstacleRay, ObstacleMask))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -116,6 +117,8 @@ class FPSController : public engine::Component {
   bool MayStep() const;
   engine::Coroutine ForceDown();
   engine::Coroutine SetShootFalse();
+
+  std::string _hitLog;
 };
 
 }  // namespace Ostrel

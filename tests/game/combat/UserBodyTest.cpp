@@ -35,6 +35,10 @@ struct WalkCase {
   float speed = 0.f;  // metres per second expected
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Walk : public UserRigArena, public ::testing::WithParamInterface<WalkCase> {};
 
 // Horizontal distance covered in one second of steady walking.
