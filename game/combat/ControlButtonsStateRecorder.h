@@ -3,17 +3,18 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
-namespace engine {
-class GameObject;
-}
-
-// The touch controls' shown state, kept over the user's death; so far only its button list.
+// Which control buttons were visible when the player died, to show them again at revival.
 class ControlButtonsStateRecorder : public engine::Component {
  public:
-  std::vector<engine::Ref<engine::GameObject>> ButtonsList;
+  static engine::Ref<ControlButtonsStateRecorder> Instance;
+  static ControlButtonsStateRecorder* GetInstance();
 
-  void RecordState() {}
-  void RestoreButtonsState() {}
+  std::vector<engine::Ref<engine::GameObject>> ButtonsList;
+  std::vector<bool> _states;
+
+  void RecordState();
+  void RestoreButtonsState();
 };

@@ -69,7 +69,7 @@ void PlayerDeadManager::PlayerDead() {
   auto* recorder = engine::FindObjectOfType<ControlButtonsStateRecorder>();
   if (recorder) recorder->RecordState();
   SetPointer(false);
-  auto* controller = FPSController::GetInstance();
+  auto* controller = Ostrel::FPSController::GetInstance();
   if (controller && controller->CameraShakeWalkingAnimator) {
     controller->CameraShakeWalkingAnimator->SetBool("Walking", false);
     controller->CameraShakeWalkingAnimator->SetBool("Running", false);
@@ -121,7 +121,7 @@ void PlayerDeadManager::RevivePlayer() {
     MainCameraHolder->transform()->SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
   if (SoldierToShowDead) SoldierToShowDead->SetActive(false);
   if (WeaponHolderCamera) WeaponHolderCamera->SetActive(true);
-  auto* controller = FPSController::GetInstance();
+  auto* controller = Ostrel::FPSController::GetInstance();
   if (controller) controller->SetEnabled(true);
   if (CameraAnimator) CameraAnimator->SetBool("Dead", false);
 

@@ -104,7 +104,7 @@ void PlayersHealthManager::UpdateUsersHealthUI(int mainHealth, int KelvarHealth)
     UsersKelvarHealth->text = std::to_string(static_cast<int>(armourFill * 100.f));
 
   const bool low = main < 0.4f * full;
-  auto* controller = FPSController::GetInstance();
+  auto* controller = Ostrel::FPSController::GetInstance();
   if (low) {
     if (MainHealthFillImage) MainHealthFillImage->color = RedColor;
     if (UsersMainHealth) UsersMainHealth->color = RedColor;

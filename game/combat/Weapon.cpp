@@ -34,6 +34,7 @@
 #include "match/LoadingAnimatinManager.h"
 #include "match/UIManagerGameplay.h"
 #include "missions/HostessController.h"
+#include "missions/SafeGuardLevel.h"
 
 namespace Ostrel {
 
@@ -155,7 +156,7 @@ void Weapon::Start() {
   currentSensX = normalSensX;
   currentSensY = normalSensY;
   weaponManager = GetComponentInParent<WeaponManager>();
-  if (weaponManager) scope = weaponManager->scope;
+  if (weaponManager) scope = weaponManager->scopeImage;
   recoilComponent = GetComponentInParent<Recoil>();
   if (IsGun()) BuildPools();
   hitFXManager = HitFXManager::GetInstance();
@@ -316,6 +317,21 @@ void Weapon::ReloadBegin() {
     weapons->HideAimButtonForSeconds(ReloadAnimationDuration + 0.15f);
   if (reloadingSFX && audioSource) audioSource->PlayOneShot(reloadingSFX);
   Invoke("ReloadEnd", ReloadAnimationDuration);
+}
+
+void Weapon::ReloadEnd() {
+  reloading = false;
+  canShot = true;
+  if (auto* pointer = engine::FindObjectOfType<PointerImageManager>())
+    pointer->SetPointerImage(_initAimState);
+  if (setAim && useAnimator && animator) animator->SetBool("Aim", true);
+  auto* hud = UIManagerGameplay::GetInstance();
+  if (_isSafeGuardMode) {
+    if (auto* mission = SafeGuardLevel::GetInstance()) mission->Sit(true);
+    if (hud && hud->SitButton) hud->SitButton->interactable = true;
+  }
+  if (hud && hud->ReloadButton) hud->ReloadButton->interactable = true;
+  if (auto* ammo = GetComponent<AmmoManager>()) ammo->ResetBulletsCountAfterReload();
 }
 
 void Weapon::AimButtonPressed() {

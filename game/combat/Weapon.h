@@ -109,7 +109,7 @@ class Weapon : public engine::Component {
   // One bullet contact, resolved by the tag of what it met.
   void ApplyHit(const engine::RaycastHit& hit, engine::GameObject* bulletTransform);
   void ReloadBegin();
-  void ReloadEnd() {}
+  void ReloadEnd();
   void AimButtonPressed();
   void SetScopeFOVValue(float val);
   void ThrowGrenade();

@@ -1,19 +1,49 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 namespace engine {
-class GameObject;
-}
+class Animator;
+class Transform;
+}  // namespace engine
 
 namespace Ostrel {
 
-// The user's gun rack: the scope overlay and the gun hidden while a grenade is thrown.
+class Inventory;
+class Slot;
+class Weapon;
+
+// The kit's gun rack on the arms: its slot list, the scope overlay the guns show, and the gun
+// brought back after a kit grenade throw.
 class WeaponManager : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> scope;
+  static constexpr int kGrenadeSlot = 3;
 
+  std::vector<engine::Ref<Weapon>> weapons;
+  bool UseNonPhysicalReticle = false;
+  bool haveMeleeWeaponByDefault = true;
+  engine::Ref<Weapon> melleeDefaultWeapon;
+  engine::Ref<Weapon> grenade;
+  int _weaponNum = 0;
+  std::vector<engine::Ref<Slot>> slots;
+  int slotsSize = 4;
+  int switchSlotIndex = 0;
+  int currentWeaponIndex = 0;
+  engine::Ref<Slot> activeSlot;
+  engine::Ref<engine::GameObject> scopeImage, reticleStatic, tempGameobject;
+  engine::Ref<engine::Animator> weaponHolderAnimator;
+  engine::Ref<engine::Transform> playerTransform, swayTransform;
+  engine::Ref<Inventory> inventory;
+
+  void Start() override;
+  void SlotChange();
+  bool IsWeaponAlreadyPicked(const std::string& name) const;
+  Weapon* FindWeaponByName(const std::string& name) const;
   void UnhideWeaponAfterGrenadeDrop() {}
 };
 

@@ -7,7 +7,10 @@
 #include "engine/core/Object.h"
 
 class MonsterController;
+namespace Ostrel {
 class FPSController;
+}  // namespace Ostrel
+class WeaponButtonSelectionVisual;
 namespace engine {
 class Button;
 class Camera;
@@ -38,7 +41,7 @@ class UIManagerGameplay : public engine::Component {
   engine::Ref<engine::GameObject> FightBeforeCoroutineButton, StartingTextObject;
   engine::Ref<engine::Text> GameStarterCountdown;
   engine::Ref<engine::GameObject> ExitGameConfirmation;
-  engine::Ref<FPSController> PlayersFpsController;
+  engine::Ref<Ostrel::FPSController> PlayersFpsController;
   engine::Ref<engine::Slider> SniperZoomSlider;
   engine::CoroutineHandle GameStarterCoroutine;
   engine::Ref<MonsterController> Player;
@@ -47,14 +50,16 @@ class UIManagerGameplay : public engine::Component {
   engine::Ref<engine::Image> InitialBlackScreenImage;
   std::shared_ptr<engine::Material> RainDropMaterial;
   bool _exitingGame = false;
-  engine::Ref<engine::GameObject> PistolSelectionButton, RifleSelectionButton,
-      SniperSelectionButton, GrenadeSelectionButton, SniperZoomInSliderGuide;
+  engine::Ref<engine::GameObject> SniperZoomInSliderGuide;
   engine::Ref<engine::Button> ReloadButton, AimButton;
   engine::Ref<engine::GameObject> GunChangeGuideObject;
   engine::Ref<engine::Text> FpsAndGraphicsTestText;
   engine::Ref<engine::GameObject> FrameRateFPSDisplayTextObject, HealthKitButton;
   engine::Ref<engine::GameObject> GrenadeTrajectoryLine;
   engine::Ref<engine::Text> GrenadeNumbersInGrenadeButtonText;
+  engine::Ref<WeaponButtonSelectionVisual> PistolSelectionButton, RifleSelectionButton,
+      SniperSelectionButton, GrenadeSelectionButton;
+  engine::Ref<engine::Button> SitButton;
   bool ZoomSliderShown = false;
 
   void Start() override;

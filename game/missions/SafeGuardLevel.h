@@ -13,6 +13,7 @@ class SafeGuardLevel : public engine::Component {
  public:
   static engine::Ref<SafeGuardLevel> Instance;
   static SafeGuardLevel* GetInstance();
+  void Sit(bool /*sit*/) {}
 
   // Where the user stands at the start and after a respawn.
   engine::Ref<engine::GameObject> InitialPlayersPosition;

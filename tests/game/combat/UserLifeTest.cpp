@@ -53,7 +53,7 @@ class UserLife : public testing_support::SoldierArena {
     hud->AddComponent<NarrationDuringGameManager>()->SmallNotificationText =
         GameObject::Create("Notice", hud->transform())->AddComponent<Text>();
     hud->AddComponent<GameFinishedManager>();
-    controller = user->gameObject()->AddComponent<FPSController>();
+    controller = user->gameObject()->AddComponent<Ostrel::FPSController>();
     dead = GameObject::Create("Death")->AddComponent<PlayerDeadManager>();
     kitButton = GameObject::Create("KitButton");
     dead->ObjectsList.emplace_back(kitButton.get());
@@ -73,7 +73,7 @@ class UserLife : public testing_support::SoldierArena {
   }
 
   Ref<PlayersHealthManager> health;
-  Ref<FPSController> controller;
+  Ref<Ostrel::FPSController> controller;
   Ref<PlayerDeadManager> dead;
   Ref<GameObject> kitButton;
   Ref<Text> countdown;

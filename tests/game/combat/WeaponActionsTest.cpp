@@ -33,8 +33,8 @@ class WeaponActions : public BotArena {
     cam->fieldOfView = 60.f;
     view->transform()->SetPosition({0.f, 1.5f, -10.f});
     rack = view->AddComponent<Ostrel::WeaponManager>();
-    rack->scope = engine::GameObject::Create("ScopeOverlay");
-    rack->scope->SetActive(false);
+    rack->scopeImage = engine::GameObject::Create("ScopeOverlay");
+    rack->scopeImage->SetActive(false);
     engine::GameObject* gun = engine::GameObject::Create("Gun", view->transform());
     gun->SetActive(false);
     auto* weapon = gun->AddComponent<Ostrel::Weapon>();
@@ -111,7 +111,8 @@ TEST_F(WeaponActions, GrenadeThrowAndRelease) {
   for (int i = 0; i < 4; ++i)
     weapons->WeaponButtons.emplace_back(
         engine::GameObject::Create("Button" + std::to_string(i))->AddComponent<engine::Button>());
-  weapons->CurrentWeapon = weapon->gameObject();
+  weapons->Weapons.emplace_back(weapon->gameObject());
+  weapons->CurrentWeaponIndex = 0;
   auto* ammo = weapon->gameObject()->AddComponent<AmmoManager>();
   ammo->GrenadeObjectInHand = engine::GameObject::Create("InHand");
   game->GrenadePrefab = {"ThrownGrenade", [](engine::GameObject&) {}};
@@ -145,7 +146,8 @@ TEST_F(WeaponActions, GrenadeInHandStaysWhileSomeRemain) {
   Ostrel::Weapon* weapon = Rig(grenade);
   engine::GameObject* switcher = engine::GameObject::Create("Switch");
   auto* weapons = switcher->AddComponent<WeaponSwitch>();
-  weapons->CurrentWeapon = weapon->gameObject();
+  weapons->Weapons.emplace_back(weapon->gameObject());
+  weapons->CurrentWeaponIndex = 0;
   auto* ammo = weapon->gameObject()->AddComponent<AmmoManager>();
   ammo->GrenadeObjectInHand = engine::GameObject::Create("InHand");
   RemoteValueFetch::GrenadesNumber = 3;
@@ -184,10 +186,10 @@ TEST_F(WeaponActions, ScopeAndZoom) {
   EXPECT_TRUE(hud->ZoomSliderShown);
   RunSeconds(0.4f);
   EXPECT_EQ(cam->fieldOfView, 60.f);
-  EXPECT_FALSE(rack->scope->activeSelf());
+  EXPECT_FALSE(rack->scopeImage->activeSelf());
   RunSeconds(0.15f);
   EXPECT_EQ(cam->fieldOfView, 20.f);
-  EXPECT_TRUE(rack->scope->activeSelf());
+  EXPECT_TRUE(rack->scopeImage->activeSelf());
   EXPECT_EQ(weapon->currentSensX, 0.3f);
   EXPECT_EQ(weapon->currentSensY, 0.2f);
   weapon->SetScopeFOVValue(35.f);
@@ -201,7 +203,7 @@ TEST_F(WeaponActions, ScopeAndZoom) {
   EXPECT_TRUE(snap->ToSnap);
   EXPECT_FALSE(hud->ZoomSliderShown);
   EXPECT_EQ(cam->fieldOfView, 60.f);
-  EXPECT_FALSE(rack->scope->activeSelf());
+  EXPECT_FALSE(rack->scopeImage->activeSelf());
   EXPECT_EQ(weapon->currentSensX, 1.f);
 
   // Another gun aims without the scope slider.

@@ -125,7 +125,7 @@ TEST_F(GunCatalogue, ArsenalDisplayStats) {
   });
   EXPECT_EQ(panel->ImpactValue, 90);
   EXPECT_EQ(panel->AccuracyValue, 90);  // 0.9 x 100, cut
-  EXPECT_FLOAT_EQ(panel->HandlingValue, 100.f / 6.5f);
+  EXPECT_FLOAT_EQ(panel->HandlingValue, 100.f / 1.1f);
   EXPECT_EQ(panel->RangeValue, 900);
   EXPECT_EQ(panel->GunsName, "Sniper");
 

@@ -154,22 +154,24 @@ TEST_F(Hud, QuittingMidMatchSavesTheStatistics) {
 
 TEST_F(Hud, ZoomSliderSetsTheScopeAndTheDragSensitivity) {
   Build();
+  Ref<GameObject> gun;
   {
     Runtime::BuildScope hold;
-    GameObject* gun = GameObject::Create("Sniper");
+    gun = GameObject::Create("Sniper");
     gun->AddComponent<Ostrel::Weapon>();
-    GameObject::Create("Switch")->AddComponent<WeaponSwitch>()->CurrentWeapon = gun;
+    GameObject::Create("Switch")->AddComponent<WeaponSwitch>();
     GameObject::Create("Touch")->AddComponent<JoyStickTouchManager>();
     hud->SniperZoomSlider = GameObject::Create("Zoom")->AddComponent<Slider>();
   }
   RunFrames(1);
+  // The sniper in hand, as a switch would leave it.
+  WeaponSwitch::GetInstance()->Weapons = {gun};
+  WeaponSwitch::GetInstance()->CurrentWeaponIndex = 0;
   hud->SniperZoomSlider->SetMaxValue(60.f);
   hud->SniperZoomSlider->SetMinValue(20.f);
   hud->SniperZoomSlider->SetValue(50.f);
   hud->SniperZoom();
-  EXPECT_FLOAT_EQ(
-      WeaponSwitch::GetInstance()->CurrentWeapon->GetComponent<Ostrel::Weapon>()->GetScopeFOV(),
-      30.f);
+  EXPECT_FLOAT_EQ(gun->GetComponent<Ostrel::Weapon>()->GetScopeFOV(), 30.f);
   EXPECT_FLOAT_EQ(JoyStickTouchManager::GetInstance()->_sniperZoomSensitivity, 0.25f);
 }
 

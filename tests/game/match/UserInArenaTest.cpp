@@ -38,7 +38,7 @@ class UserInArena : public testing_support::BotArena {
     GameObject* body = game->Player.get();
     body->SetTag(std::string(Constants::PlayersTag));
     body->AddComponent<CapsuleCollider>();
-    body->AddComponent<FPSController>();
+    body->AddComponent<Ostrel::FPSController>();
     user = body->AddComponent<MonsterController>();
     user->IsUserPlayer = true;
     user->Team = std::string(Constants::PlayersTeam);

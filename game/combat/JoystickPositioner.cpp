@@ -1,0 +1,56 @@
+#include "combat/JoystickPositioner.h"
+
+#include "combat/JoyStickTouchManager.h"
+#include "combat/JoystickController.h"
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+engine::Ref<JoystickPositioner> JoystickPositioner::Instance;
+
+namespace {
+const bool registered =
+    engine::ProcessStatics::Register([] { JoystickPositioner::Instance = nullptr; });
+}  // namespace
+
+JoystickPositioner* JoystickPositioner::GetInstance() {
+  if (!Instance) Instance = engine::FindObjectOfType<JoystickPositioner>();
+  return Instance.get();
+}
+
+void JoystickPositioner::Awake() {
+  _selfImage = GetComponent<engine::Image>();
+  if (JoyPad) {
+    _joypadImage = JoyPad->GetComponent<engine::Image>();
+    _joyStickController = JoyPad->GetComponent<JoystickController>();
+    _joypadAnchoredPosition = JoyPad->anchoredPosition();
+  }
+}
+
+void JoystickPositioner::OnTouched(glm::vec2 point) {
+  auto* area = GetComponent<engine::RectTransform>();
+  auto* touch = JoyStickTouchManager::GetInstance();
+  const engine::Camera* cam = touch ? touch->CanvasCam.get() : nullptr;
+  glm::vec2 local;
+  if (area && JoyPad &&
+      engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, point, cam, local)) {
+    glm::vec2 size = area->rect().size();
+    if (size.x > 0.f && size.y > 0.f) {
+      glm::vec2 at = local / size + glm::vec2(0.5f);
+      float len = glm::length(at);
+      if (len > 1.f) at /= len;
+      JoyPad->SetAnchoredPosition(at * size);
+    }
+  }
+  if (_joyStickController) _joyStickController->OnPointerDown(point);
+}
+
+void JoystickPositioner::OnDrag(glm::vec2 point) {
+  if (_joyStickController) _joyStickController->OnDrag(point);
+}
+
+void JoystickPositioner::OnFingerUp() {
+  if (JoyPad) JoyPad->SetAnchoredPosition(_joypadAnchoredPosition);
+  if (_joyStickController) _joyStickController->OnPointerUp();
+}

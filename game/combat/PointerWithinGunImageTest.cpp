@@ -1,0 +1,23 @@
+#include "combat/PointerWithinGunImageTest.h"
+
+#include "engine/Engine.h"
+#include "engine/presentation/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+engine::Ref<PointerWithinGunImageTest> PointerWithinGunImageTest::_instance;
+
+namespace {
+const bool registered =
+    engine::ProcessStatics::Register([] { PointerWithinGunImageTest::_instance = nullptr; });
+}  // namespace
+
+PointerWithinGunImageTest* PointerWithinGunImageTest::GetInstance() {
+  if (!_instance) _instance = engine::FindObjectOfType<PointerWithinGunImageTest>();
+  return _instance.get();
+}
+
+bool PointerWithinGunImageTest::IsInTouchWithinGunRect(glm::vec2 point) const {
+  return engine::RectTransformUtility::RectangleContainsScreenPoint(GunRect.get(), point,
+                                                                    RenderingCamera.get());
+}
