@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+// Prints what a player would see and hear as it changes: the texts and screens of the UI dump
+// and the sounds worth announcing, each stamped with the game clock. Sampling the dump is the
+// costly part, so it is read at most every `sampleSeconds` of game time.
+class PlayReport {
+ public:
+  // Which sounds are printed (a filter on clip and source names); all when unset.
+  using SoundFilter = std::function<bool(std::string_view clip, std::string_view source)>;
+
+  explicit PlayReport(std::FILE* out, float sampleSeconds = 0.25f);
+  void SetSoundFilter(SoundFilter filter) { soundFilter_ = std::move(filter); }
+
+  // Call after each frame.
+  void Observe();
+  // Forces a dump read now (a scene change, the end of the run).
+  void Flush();
+  // Prints one line of the driver's own, stamped like the rest.
+  void Say(std::string_view line);
+
+ private:
+  void ReadUi();
+  void ReadAudio();
+  void Stamp();
+
+  std::FILE* out_;
+  float sampleSeconds_;
+  float nextSample_ = 0.f;
+  std::unordered_set<std::string> shown_;
+  std::size_t audioSeen_ = 0;
+  SoundFilter soundFilter_;
+};
