@@ -21,6 +21,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   g->scene_ = scene;
   scene->objects_.push_back(std::move(owned));
   auto t = std::make_unique<Transform>();
+  t->typeIndex_ = detail::ComponentTypeIndex<Transform>();
+  Runtime::TouchLookups();
   g->transform_ = t.get();
   t->gameObject_ = g;
   g->components_.push_back(std::move(t));
@@ -47,11 +49,14 @@ void GameObject::SetActive(bool value) {
   Runtime::Get().OnActivationChanged(this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int order) {
+void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int order,
+                        int typeIndex) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->hooks_ = hooks;
   raw->executionOrder_ = order;
+  raw->typeIndex_ = typeIndex;
+  Runtime::TouchLookups();
   components_.push_back(std::move(c));
   Runtime::Get().OnComponentAttached(raw);
 }

@@ -57,7 +57,7 @@ void CoroutineScheduler::Resume(Task& t) {
   // A parent waiting on this one goes on at once.
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
     Task& w = *tasks_[i];
-    if (!w.stopped && !w.done && w.running == 0 &&
+    if (!w.stopped && !w.done && w.running == 0 && !w.owner->IsDestroying() &&
         w.handle.promise().wait.kind == detail::WaitKind::Task &&
         w.handle.promise().wait.task == id)
       Resume(w);
@@ -128,11 +128,13 @@ void CoroutineScheduler::ResumeWaiting(bool endOfFrame, bool fixed) {
   for (std::size_t i = 0; i < n && i < tasks_.size(); ++i) {
     Task& t = *tasks_[i];
     if (t.stopped || t.done || t.running) continue;
+    // Like its updates: an owner marked for destruction is not resumed any more.
+    if (t.owner->IsDestroying()) continue;
     bool over = false;
     try {
       over = WaitOver(t, endOfFrame, fixed);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("coroutine wait predicate failed: ") + e.what());
+    } catch (...) {
+      Log::Error("coroutine wait predicate failed: " + DescribeError(std::current_exception()));
       t.stopped = true;
     }
     if (over) Resume(t);
