@@ -34,12 +34,21 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return g;
 }
 
+void GameObject::SetTag(std::string tag) {
+  if (tag_ == tag) return;
+  tag_ = std::move(tag);
+  Runtime::TouchLookups();
+}
+
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
     Log::Warning("SetLayer: layer out of 0..31 ignored");
     return;
   }
-  if (layer_ != layer) Transform::NoteChange();
+  if (layer_ != layer) {
+    Transform::NoteChange();
+    transform_->NotePhysicsChange();
+  }
   layer_ = layer;
 }
 

@@ -183,6 +183,7 @@ void Runtime::OnActivationChanged(GameObject* root) {
 }
 
 void Runtime::OnEnabledChanged(Component* c) {
+  TouchLookups();
   if (buildDepth_ > 0) {
     held_.push_back(c);
     return;
@@ -416,7 +417,10 @@ void Runtime::Teardown(const std::vector<GameObject*>& roots) {
   for (GameObject* g : objects)
     for (auto& c : g->components_) comps.push_back(c.get());
   for (GameObject* r : roots) {
-    if (Transform* p = r->transform_->parent_) std::erase(p->children_, r->transform_);
+    if (Transform* p = r->transform_->parent_) {
+      std::erase(p->children_, r->transform_);
+      if (r->transform_->physicsBelow_) p->AddPhysicsBelow(-r->transform_->physicsBelow_);
+    }
     r->transform_->parent_ = nullptr;
   }
   Free(objects, comps);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -38,7 +39,11 @@ void Collider::OnDisable() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  return gameObject()->GetComponentInParent<Rigidbody>();
+  if (bodyEpoch_ != Runtime::lookupEpoch()) {
+    body_ = gameObject()->GetComponentInParent<Rigidbody>();
+    bodyEpoch_ = Runtime::lookupEpoch();
+  }
+  return body_;
 }
 
 glm::vec3 Collider::WorldCenter() const {

@@ -128,6 +128,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
   GameObject* g = c->gameObject();
   Detach(g);
   colliders_[c];
+  c->transform()->AddPhysicsBelow(1);
   Attach(g);
 }
 
@@ -152,6 +153,7 @@ void PhysicsWorld::RemoveCollider(Collider* c, bool notify) {
   GameObject* g = c->gameObject();
   Detach(g);
   colliders_.erase(c);
+  c->transform()->AddPhysicsBelow(-1);
   Attach(g);
   contacts_->Forget(c, true);
 }
@@ -164,6 +166,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     if (other->gameObject() == g) return;
   Detach(g);
   bodies_[rb];
+  rb->transform()->AddPhysicsBelow(1);
   Attach(g);
   RebuildSubtreeColliders(g);
 }
@@ -180,8 +183,17 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb, bool tidy) {
   GameObject* g = rb->gameObject();
   Detach(g);
   bodies_.erase(rb);
+  rb->transform()->AddPhysicsBelow(-1);
   Attach(g);
   RebuildSubtreeColliders(g);
+}
+
+void PhysicsWorld::Reconfigure(Rigidbody* rb) {
+  auto it = bodies_.find(rb);
+  if (it == bodies_.end() || !it->second.body) return;
+  world_->removeRigidBody(it->second.body.get());
+  ConfigureBody(rb, it->second);
+  world_->addRigidBody(it->second.body.get(), GroupOf(it->second.layer), -1);
 }
 
 void PhysicsWorld::Rebuild(GameObject* g) {
@@ -373,10 +385,40 @@ void PhysicsWorld::SortByCreation(std::vector<GameObject*>& objects) {
 
 // ---- the step ------------------------------------------------------------------------------
 
+void PhysicsWorld::CollectMoved(Transform* t) {
+  if (t->physicsBelow() <= 0) return;
+  for (const auto& comp : t->gameObject()->components()) {
+    if (comp->IsFreed()) continue;
+    if (auto* c = ComponentCast<Collider>(comp.get())) {
+      if (colliders_.count(c)) movedColliders_.push_back(c);
+    } else if (auto* rb = ComponentCast<Rigidbody>(comp.get())) {
+      if (bodies_.count(rb)) movedBodies_.push_back(rb);
+    }
+  }
+  for (Transform* child : t->children()) CollectMoved(child);
+}
+
 void PhysicsWorld::Sync() {
   if (Transform::changeCounter() == syncedCounter_) return;
-  std::vector<GameObject*> rebuild;
-  for (auto& [c, slot] : colliders_) {
+  Transform::TakeMovedPhysics(moved_);
+  movedColliders_.clear();
+  movedBodies_.clear();
+  for (Transform* t : moved_)
+    if (t) CollectMoved(t);
+  // Creation order, as a walk over every collider would have them: the order of box updates
+  // shapes Bullet's broadphase tree.
+  auto byCreation = [](const Object* a, const Object* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+  };
+  std::sort(movedColliders_.begin(), movedColliders_.end(), byCreation);
+  movedColliders_.erase(std::unique(movedColliders_.begin(), movedColliders_.end()),
+                        movedColliders_.end());
+  std::sort(movedBodies_.begin(), movedBodies_.end(), byCreation);
+  movedBodies_.erase(std::unique(movedBodies_.begin(), movedBodies_.end()), movedBodies_.end());
+  std::vector<GameObject*>& rebuild = rebuild_;
+  rebuild.clear();
+  for (Collider* c : movedColliders_) {
+    ColliderSlot& slot = colliders_.find(c)->second;
     GameObject* g = c->gameObject();
     if (g->layer() != slot.layer) {
       rebuild.push_back(g);
@@ -395,7 +437,8 @@ void PhysicsWorld::Sync() {
       world_->updateSingleAabb(slot.object.get());
     }
   }
-  for (auto& [rb, slot] : bodies_) {
+  for (Rigidbody* rb : movedBodies_) {
+    BodySlot& slot = bodies_.find(rb)->second;
     GameObject* g = rb->gameObject();
     if (g->layer() != slot.layer) {
       rebuild.push_back(g);
@@ -424,7 +467,8 @@ void PhysicsWorld::Step(float dt) {
     gravity_ = Physics::gravity;
     world_->setGravity(ToBt(gravity_));
   }
-  std::vector<Rigidbody*> moved;
+  std::vector<Rigidbody*>& moved = steppedMoves_;
+  moved.clear();
   for (auto& [rb, slot] : bodies_) {
     btRigidBody* b = slot.body.get();
     rb->SetPreStepVelocity(ToGlm(b->getLinearVelocity()));

@@ -25,6 +25,7 @@ class Collider;
 class ContactTracker;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 // The Bullet world behind colliders, bodies and queries: one per process, created on first use,
 // gone with a runtime reset (so every test starts from an empty world). It registers the physics
@@ -44,11 +45,16 @@ class PhysicsWorld {
   void AddBody(Rigidbody* rb);
   // `tidy`: also re-attach the colliders that belonged to it (false when freed by a reset).
   void RemoveBody(Rigidbody* rb, bool tidy);
-  // A collider's size or trigger flag, or a body's mass, kinematic flag or constraints changed.
+  // A collider's size or trigger flag changed, or a collider or body joined or left the object.
   void Rebuild(GameObject* g);
+  // A body's mass, kinematic flag, gravity or constraints changed: the same Bullet body and
+  // shapes are set up again, nothing is rebuilt.
+  void Reconfigure(Rigidbody* rb);
   bool Contains(const Collider* c) const { return colliders_.count(const_cast<Collider*>(c)) > 0; }
 
-  // Copies transforms that changed since the last look into the world.
+  // Copies transforms that changed since the last look into the world: only the colliders and
+  // bodies on or below the transforms that moved (the moved physics transforms), in creation
+  // order, so a world where nothing with physics moved costs nothing to sync.
   void Sync();
   // One fixed step: sync, integrate, write poses back, deliver contacts.
   void Step(float dt);
@@ -84,6 +90,7 @@ class PhysicsWorld {
   void ConfigureBody(Rigidbody* rb, BodySlot& slot);
   void PlaceObject(Collider* c, ColliderSlot& slot);
   void RebuildSubtreeColliders(GameObject* g);
+  void CollectMoved(Transform* t);
 
   std::unique_ptr<btCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -103,6 +110,12 @@ class PhysicsWorld {
   std::map<Collider*, ColliderSlot, ByCreation> colliders_;
   std::map<Rigidbody*, BodySlot, ByCreation> bodies_;
   std::uint64_t syncedCounter_ = ~0ull;
+  // Reused each sync and step, so steady frames allocate nothing.
+  std::vector<Transform*> moved_;
+  std::vector<Collider*> movedColliders_;
+  std::vector<Rigidbody*> movedBodies_;
+  std::vector<GameObject*> rebuild_;
+  std::vector<Rigidbody*> steppedMoves_;
   glm::vec3 gravity_{0.f};
 };
 

@@ -31,7 +31,7 @@ void Rigidbody::BindBody(btRigidBody* body) {
 }
 
 void Rigidbody::Changed() {
-  if (body_) PhysicsWorld::Get().Rebuild(gameObject());
+  if (body_) PhysicsWorld::Get().Reconfigure(this);
 }
 
 void Rigidbody::SetMass(float m) {

@@ -63,9 +63,20 @@ int Camera::pixelHeight() const {
 }
 
 Camera* Camera::main() {
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled() && c->CompareTag("MainCamera")) return c;
-  return nullptr;
+  // Asked many times a frame: the answer holds until a component, an activation, an enabled
+  // flag or a tag changes anywhere (the look-up epoch).
+  static std::uint64_t epoch = 0;
+  static Ref<Camera> cached;
+  if (epoch == Runtime::lookupEpoch()) return cached.get();
+  Camera* found = nullptr;
+  detail::ForEachOfType<Camera>(false, [&](Camera* c) {
+    if (!c->enabled() || !c->CompareTag("MainCamera")) return true;
+    found = c;
+    return false;
+  });
+  cached = found;
+  epoch = Runtime::lookupEpoch();
+  return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {
