@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/ProcessStatics.h"
+#include "engine/core/ReusableSnapshot.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/presentation/ImageEffects.h"
@@ -20,7 +21,7 @@ std::vector<Ref<Camera>>& liveCameras() {
 const bool registered = ProcessStatics::Register([] { liveCameras().clear(); });
 
 void RenderCameras() {
-  auto cameras = liveCameras();  // an effect may enable or disable cameras
+  ReusableSnapshot<Ref<Camera>> cameras(liveCameras());  // an effect may enable or disable cameras
   for (auto& c : cameras)
     if (c && c->isActiveAndEnabled())
       ImageEffects::RenderChain(*c->gameObject(), c->pixelWidth(), c->pixelHeight());
