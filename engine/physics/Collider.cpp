@@ -10,7 +10,10 @@
 namespace engine {
 
 Collider::~Collider() {
-  if (PhysicsWorld* w = PhysicsWorld::IfExists()) w->RemoveCollider(this, false);
+  if (PhysicsWorld* w = PhysicsWorld::IfExists()) {
+    w->RemoveCollider(this, false);
+    w->Forget(this);
+  }
 }
 
 void Collider::SetCenter(const glm::vec3& c) {
@@ -27,7 +30,11 @@ void Collider::SetIsTrigger(bool value) {
 
 void Collider::ShapeChanged() {
   PhysicsWorld* w = PhysicsWorld::IfExists();
-  if (w && w->Contains(this)) w->Rebuild(gameObject());
+  if (!w) return;
+  if (w->Contains(this))
+    w->Rebuild(gameObject(), true);
+  else
+    w->ShapeChangedOutside(this);
 }
 
 void Collider::OnEnable() {
