@@ -9,6 +9,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/presentation/Camera.h"
 
 namespace {
@@ -122,5 +123,41 @@ void BM_FrameSixteenWalkers(benchmark::State& state) {
   engine::Runtime::Reset();
 }
 BENCHMARK(BM_FrameSixteenWalkers)->Unit(benchmark::kMicrosecond);
+
+class Toucher : public engine::Component {
+ public:
+  int stays = 0;
+  void OnCollisionStay(const engine::Collision& c) override { stays += c.contactCount(); }
+  void OnTriggerStay(engine::Collider*) override { ++stays; }
+};
+
+// Contact tracking in steady state: 16 balls resting on a floor, each hearing its collision
+// every step, and each inside a trigger zone.
+void BM_FrameSixteenRestingBodies(benchmark::State& state) {
+  engine::Runtime::Reset();
+  engine::SceneManager::ClearBuildList();
+  engine::SceneManager::RegisterScene("bench", [](engine::Scene&) {
+    auto* floor = engine::GameObject::Create("floor");
+    floor->transform()->SetPosition({0.f, -0.5f, 0.f});
+    floor->AddComponent<engine::BoxCollider>()->SetSize({100.f, 1.f, 100.f});
+    auto* zone = engine::GameObject::Create("zone");
+    auto* trigger = zone->AddComponent<engine::BoxCollider>();
+    trigger->SetSize({100.f, 4.f, 100.f});
+    trigger->SetIsTrigger(true);
+    for (int i = 0; i < 16; ++i) {
+      auto* g = engine::GameObject::Create("ball" + std::to_string(i));
+      g->transform()->SetPosition({static_cast<float>(i) * 3.f - 24.f, 0.5f, 0.f});
+      g->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+      g->AddComponent<engine::Rigidbody>();
+      g->AddComponent<Toucher>();
+    }
+  });
+  engine::SceneManager::LoadScene("bench");
+  for (int i = 0; i < 50; ++i) engine::Runtime::Get().Frame(0.02f);
+  for (auto _ : state) engine::Runtime::Get().Frame(0.02f);
+  CountAllocations(state, 100);
+  engine::Runtime::Reset();
+}
+BENCHMARK(BM_FrameSixteenRestingBodies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
