@@ -10,10 +10,7 @@
 namespace engine {
 
 Collider::~Collider() {
-  if (PhysicsWorld* w = PhysicsWorld::IfExists()) {
-    w->RemoveCollider(this, false);
-    w->Forget(this);
-  }
+  if (PhysicsWorld* w = PhysicsWorld::IfExists()) w->RemoveCollider(this, false);
 }
 
 void Collider::SetCenter(const glm::vec3& c) {
@@ -30,11 +27,7 @@ void Collider::SetIsTrigger(bool value) {
 
 void Collider::ShapeChanged() {
   PhysicsWorld* w = PhysicsWorld::IfExists();
-  if (!w) return;
-  if (w->Contains(this))
-    w->Rebuild(gameObject(), true);
-  else
-    w->ShapeChangedOutside(this);
+  if (w && w->Contains(this)) w->Rebuild(gameObject());
 }
 
 void Collider::OnEnable() {

@@ -127,13 +127,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
   if (colliders_.count(c)) return;
   GameObject* g = c->gameObject();
   Detach(g);
-  auto parked = parkedColliders_.find(c);
-  if (parked != parkedColliders_.end()) {
-    colliders_.emplace(c, std::move(parked->second));
-    parkedColliders_.erase(parked);
-  } else {
-    colliders_[c];
-  }
+  colliders_[c];
   c->transform()->AddPhysicsBelow(1);
   Attach(g);
 }
@@ -158,9 +152,6 @@ void PhysicsWorld::RemoveCollider(Collider* c, bool notify) {
   }
   GameObject* g = c->gameObject();
   Detach(g);
-  ColliderSlot& leaving = it->second;
-  if (leaving.object) leaving.object->setUserPointer(nullptr);
-  parkedColliders_.insert_or_assign(c, std::move(leaving));
   colliders_.erase(c);
   c->transform()->AddPhysicsBelow(-1);
   Attach(g);
@@ -174,17 +165,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
   for (auto& [other, slot] : bodies_)
     if (other->gameObject() == g) return;
   Detach(g);
-  BodySlot& slot = bodies_[rb];
-  auto parked = parkedBodies_.find(rb);
-  if (parked != parkedBodies_.end()) {
-    // Back in the world with the body it had, and the motion it has now.
-    slot.body = std::move(parked->second);
-    parkedBodies_.erase(parked);
-    slot.body->clearForces();
-    slot.body->setLinearVelocity(ToBt(rb->velocity()));
-    slot.body->setAngularVelocity(ToBt(rb->angularVelocity()));
-    rb->BindBody(slot.body.get());
-  }
+  bodies_[rb];
   rb->transform()->AddPhysicsBelow(1);
   Attach(g);
   RebuildSubtreeColliders(g);
@@ -201,8 +182,6 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb, bool tidy) {
   }
   GameObject* g = rb->gameObject();
   Detach(g);
-  it->second.body->setUserPointer(nullptr);
-  parkedBodies_.insert_or_assign(rb, std::move(it->second.body));
   bodies_.erase(rb);
   rb->transform()->AddPhysicsBelow(-1);
   Attach(g);
@@ -217,21 +196,9 @@ void PhysicsWorld::Reconfigure(Rigidbody* rb) {
   world_->addRigidBody(it->second.body.get(), GroupOf(it->second.layer), -1);
 }
 
-void PhysicsWorld::Rebuild(GameObject* g, bool reshape) {
+void PhysicsWorld::Rebuild(GameObject* g) {
   Detach(g);
-  Attach(g, reshape);
-}
-
-void PhysicsWorld::ShapeChangedOutside(Collider* c) {
-  parkedColliders_.erase(c);
-}
-
-void PhysicsWorld::Forget(Collider* c) {
-  parkedColliders_.erase(c);
-}
-
-void PhysicsWorld::Forget(Rigidbody* rb) {
-  parkedBodies_.erase(rb);
+  Attach(g);
 }
 
 void PhysicsWorld::RebuildSubtreeColliders(GameObject* g) {
@@ -259,7 +226,7 @@ void PhysicsWorld::Detach(GameObject* g) {
   }
 }
 
-void PhysicsWorld::Attach(GameObject* g, bool reshape) {
+void PhysicsWorld::Attach(GameObject* g) {
   Rigidbody* rb = nullptr;
   for (Rigidbody* r : g->GetComponents<Rigidbody>())
     if (bodies_.count(r)) {
@@ -275,8 +242,7 @@ void PhysicsWorld::Attach(GameObject* g, bool reshape) {
     ColliderSlot& slot = it->second;
     slot.layer = g->layer();
     slot.bodyKey = BodyKey(c->attachedRigidbody());
-    // Shapes are kept while the collider's sizes and scale stay what they were built for.
-    if (reshape || !slot.child || slot.scale != c->transform()->lossyScale()) BuildShape(c, slot);
+    BuildShape(c, slot);
     if (rb && !primary && !c->isTrigger()) primary = c;
   }
   for (Collider* c : mine) {

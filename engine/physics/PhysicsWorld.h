@@ -45,14 +45,8 @@ class PhysicsWorld {
   void AddBody(Rigidbody* rb);
   // `tidy`: also re-attach the colliders that belonged to it (false when freed by a reset).
   void RemoveBody(Rigidbody* rb, bool tidy);
-  // A collider or body joined or left the object, or its layer, scale or parent changed;
-  // `reshape`: a collider's size, centre or trigger flag changed, so its shapes are made anew.
-  void Rebuild(GameObject* g, bool reshape = false);
-  // A collider that is out of the world changed its shape: what was kept for its return goes.
-  void ShapeChangedOutside(Collider* c);
-  // A collider or body is freed: what was kept for its return goes.
-  void Forget(Collider* c);
-  void Forget(Rigidbody* rb);
+  // A collider's size or trigger flag changed, or a collider or body joined or left the object.
+  void Rebuild(GameObject* g);
   // A body's mass, kinematic flag, gravity or constraints changed: the same Bullet body and
   // shapes are set up again, nothing is rebuilt.
   void Reconfigure(Rigidbody* rb);
@@ -91,7 +85,7 @@ class PhysicsWorld {
     int layer = 0;
   };
   void Detach(GameObject* g);
-  void Attach(GameObject* g, bool reshape = false);
+  void Attach(GameObject* g);
   void BuildShape(Collider* c, ColliderSlot& slot);
   void ConfigureBody(Rigidbody* rb, BodySlot& slot);
   void PlaceObject(Collider* c, ColliderSlot& slot);
@@ -115,10 +109,6 @@ class PhysicsWorld {
 
   std::map<Collider*, ColliderSlot, ByCreation> colliders_;
   std::map<Rigidbody*, BodySlot, ByCreation> bodies_;
-  // Shapes and Bullet bodies of colliders and bodies out of the world (disabled, inactive),
-  // kept for when they come back: a pooled object enabled again rebuilds nothing.
-  std::map<Collider*, ColliderSlot, ByCreation> parkedColliders_;
-  std::map<Rigidbody*, std::unique_ptr<btRigidBody>, ByCreation> parkedBodies_;
   std::uint64_t syncedCounter_ = ~0ull;
   // Reused each sync and step, so steady frames allocate nothing.
   std::vector<Transform*> moved_;

@@ -10,10 +10,7 @@
 namespace engine {
 
 Rigidbody::~Rigidbody() {
-  if (PhysicsWorld* w = PhysicsWorld::IfExists()) {
-    if (body_) w->RemoveBody(this, false);
-    w->Forget(this);
-  }
+  if (PhysicsWorld* w = PhysicsWorld::IfExists(); w && body_) w->RemoveBody(this, false);
 }
 
 void Rigidbody::OnEnable() {
