@@ -10,7 +10,10 @@
 namespace engine {
 
 Collider::~Collider() {
-  if (PhysicsWorld* w = PhysicsWorld::IfExists()) w->RemoveCollider(this, false);
+  if (PhysicsWorld* w = PhysicsWorld::IfExists()) {
+    w->RemoveCollider(this, false);
+    w->Forget(this);
+  }
 }
 
 void Collider::SetCenter(const glm::vec3& c) {

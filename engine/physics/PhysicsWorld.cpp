@@ -127,7 +127,13 @@ void PhysicsWorld::AddCollider(Collider* c) {
   if (colliders_.count(c)) return;
   GameObject* g = c->gameObject();
   Detach(g);
-  colliders_[c];
+  auto parked = parkedColliders_.find(c);
+  if (parked != parkedColliders_.end()) {
+    colliders_.emplace(c, std::move(parked->second));
+    parkedColliders_.erase(parked);
+  } else {
+    colliders_[c];
+  }
   c->transform()->AddPhysicsBelow(1);
   Attach(g);
 }
@@ -152,6 +158,9 @@ void PhysicsWorld::RemoveCollider(Collider* c, bool notify) {
   }
   GameObject* g = c->gameObject();
   Detach(g);
+  ColliderSlot& leaving = it->second;
+  if (leaving.object) leaving.object->setUserPointer(nullptr);
+  parkedColliders_.insert_or_assign(c, std::move(leaving));
   colliders_.erase(c);
   c->transform()->AddPhysicsBelow(-1);
   Attach(g);
@@ -165,7 +174,17 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
   for (auto& [other, slot] : bodies_)
     if (other->gameObject() == g) return;
   Detach(g);
-  bodies_[rb];
+  BodySlot& slot = bodies_[rb];
+  auto parked = parkedBodies_.find(rb);
+  if (parked != parkedBodies_.end()) {
+    // Back in the world with the body it had, and the motion it has now.
+    slot.body = std::move(parked->second);
+    parkedBodies_.erase(parked);
+    slot.body->clearForces();
+    slot.body->setLinearVelocity(ToBt(rb->velocity()));
+    slot.body->setAngularVelocity(ToBt(rb->angularVelocity()));
+    rb->BindBody(slot.body.get());
+  }
   rb->transform()->AddPhysicsBelow(1);
   Attach(g);
   RebuildSubtreeColliders(g);
@@ -182,6 +201,8 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb, bool tidy) {
   }
   GameObject* g = rb->gameObject();
   Detach(g);
+  it->second.body->setUserPointer(nullptr);
+  parkedBodies_.insert_or_assign(rb, std::move(it->second.body));
   bodies_.erase(rb);
   rb->transform()->AddPhysicsBelow(-1);
   Attach(g);
@@ -199,6 +220,14 @@ void PhysicsWorld::Reconfigure(Rigidbody* rb) {
 void PhysicsWorld::Rebuild(GameObject* g) {
   Detach(g);
   Attach(g);
+}
+
+void PhysicsWorld::Forget(Collider* c) {
+  parkedColliders_.erase(c);
+}
+
+void PhysicsWorld::Forget(Rigidbody* rb) {
+  parkedBodies_.erase(rb);
 }
 
 void PhysicsWorld::RebuildSubtreeColliders(GameObject* g) {

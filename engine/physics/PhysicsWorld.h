@@ -45,8 +45,12 @@ class PhysicsWorld {
   void AddBody(Rigidbody* rb);
   // `tidy`: also re-attach the colliders that belonged to it (false when freed by a reset).
   void RemoveBody(Rigidbody* rb, bool tidy);
-  // A collider's size or trigger flag changed, or a collider or body joined or left the object.
+  // A collider's size, centre or trigger flag changed, a collider or body joined or left the
+  // object, or its layer, scale or parent changed: the object's shapes are made anew.
   void Rebuild(GameObject* g);
+  // A collider or body is freed: what was kept for its return goes.
+  void Forget(Collider* c);
+  void Forget(Rigidbody* rb);
   // A body's mass, kinematic flag, gravity or constraints changed: the same Bullet body and
   // shapes are set up again, nothing is rebuilt.
   void Reconfigure(Rigidbody* rb);
@@ -109,6 +113,11 @@ class PhysicsWorld {
 
   std::map<Collider*, ColliderSlot, ByCreation> colliders_;
   std::map<Rigidbody*, BodySlot, ByCreation> bodies_;
+  // Bullet bodies (and collision objects) of colliders and bodies out of the world (disabled,
+  // inactive), kept for when they come back: a pooled object enabled again gets its own body
+  // back instead of a new one. Shapes are made anew on the way in.
+  std::map<Collider*, ColliderSlot, ByCreation> parkedColliders_;
+  std::map<Rigidbody*, std::unique_ptr<btRigidBody>, ByCreation> parkedBodies_;
   std::uint64_t syncedCounter_ = ~0ull;
   // Reused each sync and step, so steady frames allocate nothing.
   std::vector<Transform*> moved_;

@@ -10,7 +10,10 @@
 namespace engine {
 
 Rigidbody::~Rigidbody() {
-  if (PhysicsWorld* w = PhysicsWorld::IfExists(); w && body_) w->RemoveBody(this, false);
+  if (PhysicsWorld* w = PhysicsWorld::IfExists()) {
+    if (body_) w->RemoveBody(this, false);
+    w->Forget(this);
+  }
 }
 
 void Rigidbody::OnEnable() {

@@ -78,3 +78,32 @@ TEST_F(PhysicsSync, ChangingKinematicOrGravityKeepsTheSameBody) {
   EXPECT_EQ(ball->body(), body);
   EXPECT_EQ(ball->body()->getCollisionShape(), shape) << "nothing was rebuilt";
 }
+
+// A pooled object switched off and on again (a bullet) comes back with its Bullet body; a size
+// changed while it was away still applies.
+TEST_F(PhysicsSync, AnObjectEnabledAgainKeepsItsBody) {
+  LoadScene("s", [](Scene&) {});
+  Rigidbody* ball = physics_test::Ball("ball", {0.f, 0.f, 0.f}, 0.5f);
+  ball->SetUseGravity(false);
+  RunFrames(1);
+  const btRigidBody* body = ball->body();
+  ball->gameObject()->SetActive(false);
+  EXPECT_EQ(ball->body(), nullptr);
+  EXPECT_FALSE(HitsAt(0.f));
+  ball->transform()->SetPosition({4.f, 0.f, 0.f});
+  ball->SetVelocity({1.f, 0.f, 0.f});
+  ball->gameObject()->SetActive(true);
+  EXPECT_EQ(ball->body(), body);
+  EXPECT_TRUE(HitsAt(4.f));
+  RunSeconds(1.f);
+  EXPECT_NEAR(ball->transform()->position().x, 5.f, 0.05f) << "the velocity set while away";
+
+  auto* sphere = ball->GetComponent<SphereCollider>();
+  ball->gameObject()->SetActive(false);
+  sphere->SetRadius(2.f);
+  ball->gameObject()->SetActive(true);
+  EXPECT_TRUE(HitsAt(ball->transform()->position().x + 1.8f));
+  ball->gameObject()->SetActive(false);
+  DestroyImmediate(ball->gameObject());
+  RunFrames(1);
+}
