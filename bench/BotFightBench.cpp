@@ -1,88 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-
-// Every heap allocation of the process is counted, so a benchmark can tell how many a simulated
-// frame makes once a fight has settled.
-namespace alloc_count {
-std::atomic<std::uint64_t> allocations{0};
-std::atomic<bool> counting{false};
-
-// A place to stop a debugger at an allocation made while counting (`break alloc_count::Seen`).
-[[gnu::noinline]] void Seen(std::size_t size) {
-  benchmark::DoNotOptimize(size);
-}
-
-void* Allocate(std::size_t size, std::size_t align = 0) {
-  if (counting.load(std::memory_order_relaxed)) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    Seen(size);
-  }
-  if (size == 0) size = 1;
-  void* p = nullptr;
-  if (align > alignof(std::max_align_t)) {
-    if (posix_memalign(&p, align, size) != 0) p = nullptr;
-  } else {
-    p = std::malloc(size);
-  }
-  return p;
-}
-
-// Out of line, so the compiler does not pair a free with an operator new it sees through.
-[[gnu::noinline]] void Release(void* p) noexcept {
-  std::free(p);
-}
-}  // namespace alloc_count
-
-void* operator new(std::size_t size) {
-  if (void* p = alloc_count::Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = alloc_count::Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  if (void* p = alloc_count::Allocate(size, static_cast<std::size_t>(align))) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  if (void* p = alloc_count::Allocate(size, static_cast<std::size_t>(align))) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return alloc_count::Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return alloc_count::Allocate(size);
-}
-void operator delete(void* p) noexcept {
-  alloc_count::Release(p);
-}
-void operator delete[](void* p) noexcept {
-  alloc_count::Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  alloc_count::Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  alloc_count::Release(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  alloc_count::Release(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  alloc_count::Release(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  alloc_count::Release(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  alloc_count::Release(p);
-}
 
 #ifdef FPS_BENCH_HAS_ARENA
 
@@ -138,17 +61,14 @@ FightFigures RunFight(benchmark::State& state, int perSide, float seconds, int f
   FightFigures out;
   int frames = static_cast<int>(seconds * static_cast<float>(fps) + 0.5f);
   int settled = static_cast<int>(kSettledAfter * static_cast<float>(fps));
+  std::uint64_t allocationsBefore = 0;
   for (int f = 0; f < frames; ++f) {
-    if (f == settled) {
-      alloc_count::allocations = 0;
-      alloc_count::counting = true;
-    }
+    if (f == settled) allocationsBefore = bench::AllocationCount();
     engine::Runtime::Get().Frame(dt);
   }
-  alloc_count::counting = false;
   if (frames > settled) {
     out.steadyFrames = static_cast<std::uint64_t>(frames - settled);
-    out.steadyAllocations = alloc_count::allocations.load();
+    out.steadyAllocations = bench::AllocationCount() - allocationsBefore;
   }
   state.PauseTiming();
   out.hash = testing_support::HashOf(testing_support::TallyOf(all));

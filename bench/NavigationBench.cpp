@@ -30,14 +30,29 @@ engine::NavMeshBuildSettings MapAgent() {
   return s;
 }
 
+// A bake: every iteration moves one crate by a hair, so no earlier bake can be reused.
 void BM_NavMeshBuildMap(benchmark::State& state) {
   engine::Runtime::Reset();
   MapBoxes boxes;
+  int i = 0;
+  for (auto _ : state) {
+    boxes.obstacles[1].center.x += 1e-3f * static_cast<float>(++i % 97 + 1);
+    benchmark::DoNotOptimize(engine::NavMesh::Build(MapAgent(), boxes.ground, boxes.obstacles));
+  }
+  engine::Runtime::Reset();
+}
+BENCHMARK(BM_NavMeshBuildMap)->Unit(benchmark::kMillisecond);
+
+// The same map built again (a scene loaded again, another arena of the same geometry).
+void BM_NavMeshBuildSameMapAgain(benchmark::State& state) {
+  engine::Runtime::Reset();
+  MapBoxes boxes;
+  engine::NavMesh::Build(MapAgent(), boxes.ground, boxes.obstacles);
   for (auto _ : state)
     benchmark::DoNotOptimize(engine::NavMesh::Build(MapAgent(), boxes.ground, boxes.obstacles));
   engine::Runtime::Reset();
 }
-BENCHMARK(BM_NavMeshBuildMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavMeshBuildSameMapAgain)->Unit(benchmark::kMillisecond);
 
 class Patrol : public engine::Component {
  public:

@@ -26,7 +26,8 @@ enum class WebResult {
 struct WebRequest {
   // http://, https:// or file:// only.
   std::string url;
-  // Real seconds: the network does not follow the game's clock.
+  // Real seconds: the network does not follow the game's clock. 0 means no timeout (as in
+  // libcurl): the request waits as long as the server takes. Longer than an hour counts as one.
   double connectTimeoutSeconds = 10.0;
   double timeoutSeconds = 30.0;
   std::size_t maxBodyBytes = 16u * 1024u * 1024u;

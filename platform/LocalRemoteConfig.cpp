@@ -1,5 +1,6 @@
 #include "platform/LocalRemoteConfig.h"
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/AtomicFile.h"
@@ -45,7 +46,8 @@ bool LocalRemoteConfig::Complete() {
     values_.ClearFetched();
     return true;
   }
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  // Deep nesting is a damaged answer too.
+  nlohmann::json parsed = engine::ParseBoundedJson(*text).value_or(nlohmann::json());
   if (!parsed.is_object()) {
     // A damaged answer must not leave half of it in force.
     values_.ClearFetched();

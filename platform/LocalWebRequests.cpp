@@ -56,8 +56,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+// 0 (or less) asks libcurl for no limit at all, as the request's declaration says.
 long Milliseconds(double seconds) {
-  if (!(seconds > 0.0)) return 1;
+  if (!(seconds > 0.0)) return 0;
   return static_cast<long>(std::min(seconds, 3600.0) * 1000.0);
 }
 

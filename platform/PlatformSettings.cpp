@@ -2,8 +2,11 @@
 
 #include <optional>
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/storage/Application.h"
@@ -25,8 +28,9 @@ const nlohmann::json& Loaded() {
   std::string path = engine::Application::dataRoot() + "/settings.json";
   if (auto text = engine::AtomicFile::ReadText(path)) {
     try {
-      auto j = nlohmann::json::parse(*text);
-      if (j.is_object()) c = std::move(j);
+      auto j = engine::ParseBoundedJson(*text);
+      if (!j) throw std::runtime_error("not valid JSON");
+      if (j->is_object()) c = std::move(*j);
     } catch (const std::exception&) {
       // The values are secrets: name the file, never its content.
       engine::Log::Error("settings.json is not valid JSON; service keys are empty");

@@ -1,8 +1,11 @@
 #include "platform/ServiceTicker.h"
 
+#include <exception>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -25,7 +28,14 @@ void RunTicks() {
     auto it = ticks().find(id);
     if (it == ticks().end()) continue;
     auto tick = it->second;
-    tick(delta);
+    // Each service on its own: one that throws never stops the others.
+    try {
+      tick(delta);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("service tick failed: ") + e.what());
+    } catch (...) {
+      engine::Log::Error("service tick failed with an unknown exception");
+    }
   }
 }
 }  // namespace

@@ -24,6 +24,7 @@ class ServiceTicker {
   };
 
   // The tick stops when the registration is destroyed; keep it as a member of the service.
+  // Whatever a tick throws is logged and the other ticks of the frame still run.
   static std::unique_ptr<Registration> Add(std::function<void(float realDelta)> tick);
 };
 

@@ -10,6 +10,30 @@ namespace engine {
 
 Component::~Component() = default;
 
+namespace detail {
+namespace {
+int typeCount = 0;
+std::vector<std::vector<signed char>>& isA() {
+  static std::vector<std::vector<signed char>> table;
+  return table;
+}
+}  // namespace
+
+int NewComponentType() {
+  return typeCount++;
+}
+
+signed char& KnownIsA(int concrete, int target) {
+  auto& table = isA();
+  if (table.size() <= static_cast<std::size_t>(concrete))
+    table.resize(static_cast<std::size_t>(concrete) + 1);
+  auto& row = table[static_cast<std::size_t>(concrete)];
+  if (row.size() <= static_cast<std::size_t>(target))
+    row.resize(static_cast<std::size_t>(typeCount), static_cast<signed char>(-1));
+  return row[static_cast<std::size_t>(target)];
+}
+}  // namespace detail
+
 Transform* Component::transform() const {
   return gameObject_->transform();
 }

@@ -92,7 +92,10 @@ class Component : public Object {
   virtual void OnRenderImage(RenderTexture* /*source*/, RenderTexture* /*destination*/) {}
 
   // Timed sequences. A coroutine runs synchronously up to its first wait; it dies when its
-  // object is deactivated or destroyed (disabling the component alone does not stop it).
+  // object is deactivated or destroyed (disabling the component alone does not stop it). Once
+  // Destroy has marked the component or its object, its coroutines are not resumed again, as
+  // its updates are not. Whatever a coroutine or its wait predicate throws is logged and ends
+  // that coroutine.
   // Starting one on an inactive object does nothing and returns an empty handle.
   CoroutineHandle StartCoroutine(Coroutine routine);
   void StopCoroutine(const CoroutineHandle& handle);
@@ -114,6 +117,10 @@ class Component : public Object {
 
   std::uint32_t hookMask() const { return hooks_; }
   int executionOrder() const { return executionOrder_; }
+  // True once torn down; a pass of the engine may still hold it until the pass ends.
+  bool IsFreed() const { return dying_; }
+  // The concrete class's number for look-ups by type (-1 when unknown).
+  int typeIndex() const { return typeIndex_; }
 
  private:
   friend class GameObject;
@@ -125,9 +132,42 @@ class Component : public Object {
   bool started_ = false;
   bool queuedForStart_ = false;
   bool dying_ = false;
+  bool tearingDown_ = false;  // its OnDisable / OnDestroy are running or have run
   std::uint32_t hooks_ = 0;
   int executionOrder_ = 0;
+  int typeIndex_ = -1;
 };
+
+namespace detail {
+// Numbers for component classes, given on first use; look-ups by type compare numbers, and
+// answer "is a C a T?" once per pair of classes instead of a dynamic_cast per component.
+int NewComponentType();
+template <class T>
+int ComponentTypeIndex() {
+  static const int index = NewComponentType();
+  return index;
+}
+// -1 unknown, 0 no, 1 yes.
+signed char& KnownIsA(int concrete, int target);
+}  // namespace detail
+
+// `c` as a T, or null; what GetComponent<T> and FindObjectOfType<T> test each component with.
+template <class T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return c;
+  } else if constexpr (std::is_base_of_v<Component, T> && std::is_polymorphic_v<T>) {
+    const int concrete = c->typeIndex();
+    if (concrete < 0) return dynamic_cast<T*>(c);
+    const int target = detail::ComponentTypeIndex<T>();
+    if (concrete == target) return static_cast<T*>(c);
+    signed char& known = detail::KnownIsA(concrete, target);
+    if (known < 0) known = dynamic_cast<T*>(c) ? 1 : 0;
+    return known ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
 
 template <class T>
 constexpr int ExecutionOrderOf() {

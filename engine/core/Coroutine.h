@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -63,6 +64,11 @@ class CoroutineHandle {
 };
 
 namespace detail {
+// Coroutine frames come from size classes kept for reuse: a sequence started per shot or per
+// hit allocates nothing once its size of frame has been freed before. Main thread only.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
+
 enum class WaitKind {
   None,
   NextFrame,
@@ -106,6 +112,11 @@ class Coroutine {
     std::exception_ptr error;
     Component* owner = nullptr;
     std::uint64_t task = 0;
+
+    static void* operator new(std::size_t size) { return detail::AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      detail::FreeFrame(frame, size);
+    }
 
     Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

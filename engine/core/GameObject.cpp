@@ -21,6 +21,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   g->scene_ = scene;
   scene->objects_.push_back(std::move(owned));
   auto t = std::make_unique<Transform>();
+  t->typeIndex_ = detail::ComponentTypeIndex<Transform>();
+  Runtime::TouchLookups();
   g->transform_ = t.get();
   t->gameObject_ = g;
   g->components_.push_back(std::move(t));
@@ -32,12 +34,21 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return g;
 }
 
+void GameObject::SetTag(std::string tag) {
+  if (tag_ == tag) return;
+  tag_ = std::move(tag);
+  Runtime::TouchLookups();
+}
+
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
     Log::Warning("SetLayer: layer out of 0..31 ignored");
     return;
   }
-  if (layer_ != layer) Transform::NoteChange();
+  if (layer_ != layer) {
+    Transform::NoteChange();
+    transform_->NotePhysicsChange();
+  }
   layer_ = layer;
 }
 
@@ -47,11 +58,14 @@ void GameObject::SetActive(bool value) {
   Runtime::Get().OnActivationChanged(this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int order) {
+void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int order,
+                        int typeIndex) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->hooks_ = hooks;
   raw->executionOrder_ = order;
+  raw->typeIndex_ = typeIndex;
+  Runtime::TouchLookups();
   components_.push_back(std::move(c));
   Runtime::Get().OnComponentAttached(raw);
 }

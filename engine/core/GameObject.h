@@ -26,7 +26,7 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
@@ -44,21 +44,24 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* c = owned.get();
-    Attach(std::move(owned), HookMaskOf<T>(), ExecutionOrderOf<T>());
+    Attach(std::move(owned), HookMaskOf<T>(), ExecutionOrderOf<T>(),
+           detail::ComponentTypeIndex<T>());
     return c;
   }
 
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->dying_) return t;
+      if (!c->dying_)
+        if (T* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->dying_) out.push_back(t);
+      if (!c->dying_)
+        if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   // Depth first, this object first; inactive objects only when asked for.
@@ -100,7 +103,7 @@ class GameObject : public Object {
   friend class Runtime;
   friend class Transform;
   friend class Scene;
-  void Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int order);
+  void Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int order, int typeIndex);
   GameObject* parentObject() const;
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -56,8 +56,11 @@ void Runtime::Reset() {
     r->destroys_.clear();
     r->scenes_.clear();
     r->persistent_.reset();
+    r->deadComponents_.clear();
+    r->deadObjects_.clear();
     r.reset();
   }
+  TouchLookups();
   Time::Reset();
   MainThread::Clear();
   Prefs::Forget();
@@ -82,6 +85,8 @@ void Runtime::RunSystems(FramePhase phase) {
       e.run();
     } catch (const std::exception& ex) {
       Log::Error("system " + e.key + " failed: " + ex.what());
+    } catch (...) {
+      Log::Error("system " + e.key + " failed with an unknown exception");
     }
   }
 }
@@ -89,12 +94,41 @@ void Runtime::RunSystems(FramePhase phase) {
 void Runtime::SafeCall(const Component* c, const char* hook, const std::function<void()>& call) {
   try {
     call();
-  } catch (const std::exception& ex) {
-    Log::Error(std::string(hook) + " of " + (c && c->gameObject() ? c->name() : "?") +
-               " failed: " + ex.what());
   } catch (...) {
-    Log::Error(std::string(hook) + " failed with an unknown exception");
+    LogFailure(c, hook);
   }
+}
+
+void Runtime::LogFailure(const Component* c, const char* what) {
+  std::string who = std::string(what) + " of " + (c && c->gameObject() ? c->name() : "?");
+  try {
+    throw;
+  } catch (const std::exception& ex) {
+    Log::Error(who + " failed: " + ex.what());
+  } catch (...) {
+    Log::Error(who + " failed with an unknown exception");
+  }
+}
+
+void Runtime::EndPass() {
+  if (--passDepth_ > 0) return;
+  if (listsDirty_) {
+    listsDirty_ = false;
+    auto dead = [](Component* c) { return c->dying_; };
+    std::erase_if(pendingStart_, dead);
+    std::erase_if(fixedUpdaters_, dead);
+    std::erase_if(updaters_, dead);
+    std::erase_if(lateUpdaters_, dead);
+    std::erase_if(held_, dead);
+  }
+  if (deadComponents_.empty() && deadObjects_.empty()) return;
+  // Destructors run outside the lists, which they never touch.
+  std::vector<std::unique_ptr<Component>> comps;
+  std::vector<std::unique_ptr<GameObject>> objects;
+  comps.swap(deadComponents_);
+  objects.swap(deadObjects_);
+  comps.clear();
+  objects.clear();
 }
 
 // ---- activation -------------------------------------------------------------------------
@@ -136,6 +170,7 @@ void Runtime::RefreshHierarchyFlags(GameObject* g, bool parentActive) {
 }
 
 void Runtime::OnActivationChanged(GameObject* root) {
+  TouchLookups();
   Transform* p = root->transform_->parent_;
   RefreshHierarchyFlags(root, p ? p->gameObject()->activeInHierarchy_ : true);
   std::vector<Component*> comps;
@@ -148,6 +183,7 @@ void Runtime::OnActivationChanged(GameObject* root) {
 }
 
 void Runtime::OnEnabledChanged(Component* c) {
+  TouchLookups();
   if (buildDepth_ > 0) {
     held_.push_back(c);
     return;
@@ -158,8 +194,9 @@ void Runtime::OnEnabledChanged(Component* c) {
 void Runtime::ReconcileSorted(std::vector<Component*>& list) {
   std::sort(list.begin(), list.end(), Before);
   list.erase(std::unique(list.begin(), list.end()), list.end());
-  // Hooks may create or destroy objects; a component freed meanwhile is never freed before the
-  // end of the frame, so the pointers stay valid for this pass.
+  // Hooks may create or destroy objects; a component freed meanwhile keeps its memory until the
+  // pass ends and is passed by (Reconcile skips freed ones).
+  Pass pass(*this);
   for (Component* c : list) Reconcile(c);
 }
 
@@ -193,7 +230,9 @@ void Runtime::InsertSorted(std::vector<Component*>& list, Component* c) {
 }
 
 void Runtime::RunStarts() {
-  std::vector<Component*> starting;
+  Pass pass(*this);
+  std::vector<Component*>& starting = startBuffer_;
+  starting.clear();
   starting.swap(pendingStart_);
   std::sort(starting.begin(), starting.end(), Before);
   for (Component* c : starting) {
@@ -205,10 +244,12 @@ void Runtime::RunStarts() {
     if (c->hooks_ & kHookUpdate) InsertSorted(updaters_, c);
     if (c->hooks_ & kHookLateUpdate) InsertSorted(lateUpdaters_, c);
   }
+  starting.clear();
 }
 
 void Runtime::RunPass(std::vector<Component*>& list, std::uint32_t bit) {
-  // Lists only grow in RunStarts and shrink in ProcessDestroys, so indices are stable here.
+  // Lists only grow in RunStarts and shrink when the frame's pass ends, so indices are stable
+  // here: a component freed meanwhile stays in the list (not live) until then.
   for (std::size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
     if (!c->live_ || c->destroying_) continue;
@@ -243,6 +284,8 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::Frame(float unscaledDelta) {
+  // The whole frame is one pass: whatever is destroyed at once inside it is freed at its end.
+  Pass pass(*this);
   ++frame_;
   unscaledDelta = std::max(0.f, unscaledDelta);
   float scaled = std::min(unscaledDelta, Time::maximumDeltaTime) * std::max(0.f, Time::timeScale);
@@ -274,6 +317,7 @@ void Runtime::Frame(float unscaledDelta) {
 // ---- destroying -------------------------------------------------------------------------
 
 void Runtime::MarkDestroying(Object* target) {
+  TouchLookups();
   target->destroying_ = true;
   if (auto* g = dynamic_cast<GameObject*>(target)) {
     for (auto& c : g->components_) c->destroying_ = true;
@@ -293,6 +337,7 @@ void Runtime::Destroy(Object* target, float delay) {
 
 void Runtime::DestroyImmediate(Object* target) {
   if (!target || !target->life()->alive) return;
+  Pass pass(*this);
   MarkDestroying(target);
   if (auto* g = dynamic_cast<GameObject*>(target)) {
     Teardown({g});
@@ -334,28 +379,37 @@ void Runtime::ProcessDestroys() {
 
 void Runtime::TeardownComponent(Component* c) {
   if (c->dying_) return;
+  Pass pass(*this);
   if (c->live_) {
     c->live_ = false;
     if (c->hooks_ & kHookOnDisable) SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
   }
-  if (c->awoken_ && (c->hooks_ & kHookOnDestroy)) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+  RunOnDestroy(c);
   Free({}, {c});
 }
 
+void Runtime::RunOnDestroy(Component* c) {
+  // Once, however many teardowns reach it (OnDestroy may destroy what is going anyway).
+  if (c->dying_ || c->tearingDown_) return;
+  c->tearingDown_ = true;
+  if (c->awoken_ && (c->hooks_ & kHookOnDestroy)) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+}
+
 void Runtime::Teardown(const std::vector<GameObject*>& roots) {
+  // Hooks may destroy objects of this teardown at once: their memory outlives the pass, and
+  // what is freed is passed by.
+  Pass pass(*this);
   std::vector<GameObject*> objects;
   for (GameObject* r : roots) CollectObjects(r, objects);
   std::vector<Component*> comps;
   for (GameObject* g : objects)
     for (auto& c : g->components_) comps.push_back(c.get());
   for (Component* c : comps)
-    if (c->live_) {
+    if (c->live_ && !c->dying_) {
       c->live_ = false;
       if (c->hooks_ & kHookOnDisable) SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
     }
-  for (Component* c : comps)
-    if (c->awoken_ && (c->hooks_ & kHookOnDestroy))
-      SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+  for (Component* c : comps) RunOnDestroy(c);
   // Children added during OnDestroy go too.
   objects.clear();
   for (GameObject* r : roots) CollectObjects(r, objects);
@@ -363,38 +417,52 @@ void Runtime::Teardown(const std::vector<GameObject*>& roots) {
   for (GameObject* g : objects)
     for (auto& c : g->components_) comps.push_back(c.get());
   for (GameObject* r : roots) {
-    if (Transform* p = r->transform_->parent_) std::erase(p->children_, r->transform_);
+    if (Transform* p = r->transform_->parent_) {
+      std::erase(p->children_, r->transform_);
+      if (r->transform_->physicsBelow_) p->AddPhysicsBelow(-r->transform_->physicsBelow_);
+    }
     r->transform_->parent_ = nullptr;
   }
   Free(objects, comps);
 }
 
 void Runtime::Free(const std::vector<GameObject*>& objects, const std::vector<Component*>& comps) {
+  TouchLookups();
   for (Component* c : comps) {
     c->dying_ = true;
+    c->life()->alive = false;
     coroutines_.StopAll(c);
     invokes_.Cancel(c);
   }
   coroutines_.Sweep();
-  auto dead = [](Component* c) { return c->dying_; };
-  std::erase_if(pendingStart_, dead);
-  std::erase_if(fixedUpdaters_, dead);
-  std::erase_if(updaters_, dead);
-  std::erase_if(lateUpdaters_, dead);
-  std::erase_if(held_, dead);
+  if (passDepth_ > 0) {
+    listsDirty_ = true;
+  } else {
+    auto dead = [](Component* c) { return c->dying_; };
+    std::erase_if(pendingStart_, dead);
+    std::erase_if(fixedUpdaters_, dead);
+    std::erase_if(updaters_, dead);
+    std::erase_if(lateUpdaters_, dead);
+    std::erase_if(held_, dead);
+  }
   if (objects.empty()) {
     // Components alone: their objects remain.
     for (Component* c : comps) {
       auto& list = c->gameObject_->components_;
-      std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      auto it = std::find_if(list.begin(), list.end(),
+                             [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      if (it == list.end()) continue;
+      if (passDepth_ > 0) deadComponents_.push_back(std::move(*it));
+      list.erase(it);
     }
     return;
   }
   for (GameObject* g : objects) {
-    for (auto& c : g->components_)
-      if (!c->dying_) {
-        c->dying_ = true;
-      }
+    for (auto& c : g->components_) {
+      c->dying_ = true;
+      c->life()->alive = false;
+    }
+    g->life()->alive = false;
     g->transform_->children_.clear();
   }
   // Objects leave their scenes; the last owner frees them (and their components).
@@ -412,6 +480,8 @@ void Runtime::Free(const std::vector<GameObject*>& objects, const std::vector<Co
   };
   if (persistent_) release(persistent_.get());
   for (auto& s : scenes_) release(s.get());
+  if (passDepth_ > 0)
+    for (auto& g : freed) deadObjects_.push_back(std::move(g));
   freed.clear();
 }
 
@@ -423,6 +493,7 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
 
 void Runtime::MoveToScene(GameObject* root, Scene* scene) {
   if (!scene || root->scene_ == scene) return;
+  TouchLookups();
   std::vector<GameObject*> objects;
   CollectObjects(root, objects);
   Scene* from = root->scene_;

@@ -57,7 +57,16 @@ class Runtime {
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
 
+  // Marks `target` (and, for an object, its subtree): from now on it gets no Start, update,
+  // coroutine resumption, delayed call or contact, and look-ups (FindObjectOfType, singletons)
+  // pass it by. It goes at the end of the frame, or once `delay` game seconds have passed (it
+  // is marked only then).
   void Destroy(Object* target, float delay);
+  // Tears `target` down now (OnDisable, OnDestroy; Refs read null at once). Safe from any hook:
+  // while a pass of the engine is running (wake, Start, updates, coroutines, teardown) the
+  // memory is kept until the pass ends, so the pass passes the freed components by and never
+  // touches them, and the component after a self-destroying one still gets its Update.
+  // Destroying an object that is already being torn down does nothing more.
   void DestroyImmediate(Object* target);
   void DontDestroyOnLoad(GameObject* object);
 
@@ -70,8 +79,23 @@ class Runtime {
   CoroutineScheduler& coroutines() { return coroutines_; }
   InvokeScheduler& invokes() { return invokes_; }
 
-  // Calls a hook, containing any exception it throws (logged to the platform log).
+  // Calls a hook, containing any exception it throws, of any type (logged to the platform log).
   static void SafeCall(const Component* c, const char* hook, const std::function<void()>& call);
+  template <class F>
+  static void SafeCall(const Component* c, const char* hook, F&& call) {
+    try {
+      call();
+    } catch (...) {
+      LogFailure(c, hook);
+    }
+  }
+  // Logs the exception being handled as the failure of `what`.
+  static void LogFailure(const Component* c, const char* what);
+
+  // Changes whenever the answer of a look-up by type may change (a component added or marked
+  // for destruction, an object activated, deactivated, freed or moved between scenes).
+  static std::uint64_t lookupEpoch() { return lookupEpoch_; }
+  static void TouchLookups() { ++lookupEpoch_; }
 
   // For the engine's own objects.
   void OnComponentAttached(Component* c);
@@ -109,10 +133,25 @@ class Runtime {
   void ProcessDestroys();
   void Teardown(const std::vector<GameObject*>& roots);
   void TeardownComponent(Component* c);
+  void RunOnDestroy(Component* c);
   void Free(const std::vector<GameObject*>& objects, const std::vector<Component*>& comps);
   void MarkDestroying(Object* target);
   void RunSystems(FramePhase phase);
   void InsertSorted(std::vector<Component*>& list, Component* c);
+  // While a pass runs, freed objects and components wait here until the outermost pass ends.
+  void BeginPass() { ++passDepth_; }
+  void EndPass();
+  class Pass {
+   public:
+    explicit Pass(Runtime& r) : r_(r) { r_.BeginPass(); }
+    ~Pass() { r_.EndPass(); }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+   private:
+    Runtime& r_;
+  };
+  static inline std::uint64_t lookupEpoch_ = 1;
 
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;
@@ -123,6 +162,11 @@ class Runtime {
   std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> held_;  // components touched while hooks are held back
   int buildDepth_ = 0;
+  int passDepth_ = 0;
+  bool listsDirty_ = false;  // freed components still sit in the update lists
+  std::vector<std::unique_ptr<GameObject>> deadObjects_;
+  std::vector<std::unique_ptr<Component>> deadComponents_;
+  std::vector<Component*> startBuffer_;
 
   struct DestroyRequest {
     Object* target;
@@ -143,25 +187,65 @@ void Destroy(Object* target, float delay = 0.f);
 void DestroyImmediate(Object* target);
 void DontDestroyOnLoad(GameObject* object);
 
+namespace detail {
+template <class T, class Visit>
+void ForEachOfType(bool includeInactive, Visit&& visit) {
+  Runtime& r = Runtime::Get();
+  auto scan = [&](Scene* s) {
+    for (const auto& g : s->objects()) {
+      if ((!includeInactive && !g->activeInHierarchy()) || g->IsDestroying()) continue;
+      for (const auto& c : g->components())
+        if (!c->IsDestroying() && !c->IsFreed())
+          if (T* t = ComponentCast<T>(c.get()))
+            if (!visit(t)) return false;
+    }
+    return true;
+  };
+  if (!scan(r.persistentScene())) return;
+  for (const auto& s : r.loadedScenes())
+    if (!scan(s.get())) return;
+}
+}  // namespace detail
+
 // The first active component of its kind: surviving objects first, then scenes in load order,
-// objects in creation order. Disabled components on active objects count.
+// objects in creation order. Disabled components on active objects count; a component or object
+// marked by Destroy does not. The answer is kept until something changes that could alter it
+// (see Runtime::lookupEpoch), so asking every frame for one that is absent costs nothing.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  for (Scene* s : Runtime::Get().scenesInSearchOrder())
-    for (const auto& g : s->objects())
-      if ((includeInactive || g->activeInHierarchy()) && !g->IsDestroying())
-        if (T* t = g->template GetComponent<T>()) return t;
-  return nullptr;
+  struct Cached {
+    std::uint64_t epoch = 0;
+    Ref<T> found;
+  };
+  static Cached cache[2];
+  Cached& c = cache[includeInactive ? 1 : 0];
+  if (c.epoch == Runtime::lookupEpoch()) return c.found.get();
+  T* found = nullptr;
+  detail::ForEachOfType<T>(includeInactive, [&](T* t) {
+    found = t;
+    return false;
+  });
+  c.found = found;
+  c.epoch = Runtime::lookupEpoch();
+  return found;
 }
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
-  for (Scene* s : Runtime::Get().scenesInSearchOrder())
-    for (const auto& g : s->objects())
-      if ((includeInactive || g->activeInHierarchy()) && !g->IsDestroying())
-        for (T* t : g->template GetComponents<T>()) out.push_back(t);
+  detail::ForEachOfType<T>(includeInactive, [&](T* t) {
+    out.push_back(t);
+    return true;
+  });
   return out;
+}
+
+// A singleton's GetInstance: the cached instance while it is alive and not marked for
+// destruction, else the one FindObjectOfType finds (and caches).
+template <class T>
+T* CachedInstance(Ref<T>& instance) {
+  if (!instance || instance->IsDestroying()) instance = FindObjectOfType<T>();
+  return instance.get();
 }
 
 }  // namespace engine

@@ -146,11 +146,23 @@ void Runtime::LoadNow(int buildIndex, LoadSceneMode mode) {
       if (entry.builder) entry.builder(*scene);
     } catch (const std::exception& e) {
       Log::Error("building scene '" + entry.name + "' failed: " + e.what());
+    } catch (...) {
+      Log::Error("building scene '" + entry.name + "' failed with an unknown exception");
     }
     building_ = previous;
   }
   auto listeners = loadedListeners_;
-  for (auto& l : listeners) l(*scene);
+  // Each listener on its own: one that throws never keeps the scene from the others.
+  for (auto& l : listeners) {
+    try {
+      l(*scene);
+    } catch (const std::exception& e) {
+      Log::Error("a scene-loaded listener of '" + entry.name + "' failed: " + e.what());
+    } catch (...) {
+      Log::Error("a scene-loaded listener of '" + entry.name +
+                 "' failed with an unknown exception");
+    }
+  }
 }
 
 namespace {
@@ -163,6 +175,8 @@ GameObject* Build(const Prefab& prefab, Transform* parent, const glm::vec3* posi
       prefab.build(*root);
     } catch (const std::exception& e) {
       Log::Error("building '" + prefab.name + "' failed: " + e.what());
+    } catch (...) {
+      Log::Error("building '" + prefab.name + "' failed with an unknown exception");
     }
   }
   if (position) root->transform()->SetPosition(*position);

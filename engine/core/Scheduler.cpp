@@ -25,6 +25,52 @@ std::string DescribeError(const std::exception_ptr& e) {
 }
 }  // namespace
 
+namespace detail {
+namespace {
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 64;  // frames up to 4 KB are kept
+constexpr std::size_t kKeptPerClass = 512;
+std::vector<void*>& spareFrames(std::size_t sizeClass) {
+  // Never destroyed: frames may be freed by statics ending after this would.
+  static auto* spare = new std::vector<void*>[kFrameClasses];
+  return spare[sizeClass];
+}
+}  // namespace
+
+void* AllocateFrame(std::size_t size) {
+  std::size_t sizeClass = (size + kFrameGrain - 1) / kFrameGrain;
+  if (sizeClass >= kFrameClasses) return ::operator new(size);
+  auto& spare = spareFrames(sizeClass);
+  if (spare.empty()) return ::operator new(sizeClass* kFrameGrain);
+  void* frame = spare.back();
+  spare.pop_back();
+  return frame;
+}
+
+void FreeFrame(void* frame, std::size_t size) noexcept {
+  std::size_t sizeClass = (size + kFrameGrain - 1) / kFrameGrain;
+  if (sizeClass >= kFrameClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  auto& spare = spareFrames(sizeClass);
+  if (spare.size() >= kKeptPerClass) {
+    ::operator delete(frame);
+    return;
+  }
+  // Capacity for the list was reserved when the class was first used, so this cannot throw.
+  if (spare.capacity() == 0) {
+    try {
+      spare.reserve(kKeptPerClass);
+    } catch (...) {
+      ::operator delete(frame);
+      return;
+    }
+  }
+  spare.push_back(frame);
+}
+}  // namespace detail
+
 CoroutineScheduler::~CoroutineScheduler() {
   Clear();
 }
@@ -32,7 +78,14 @@ CoroutineScheduler::~CoroutineScheduler() {
 std::uint64_t CoroutineScheduler::Start(Component* owner, Coroutine routine, std::uint64_t parent) {
   Coroutine::Handle h = routine.Release();
   if (!h) return 0;
-  auto task = std::make_unique<Task>(Task{nextId_++, parent, owner, h});
+  std::unique_ptr<Task> task;
+  if (spareTasks_.empty()) {
+    task = std::make_unique<Task>();
+  } else {
+    task = std::move(spareTasks_.back());
+    spareTasks_.pop_back();
+  }
+  *task = Task{nextId_++, parent, owner, h};
   h.promise().owner = owner;
   h.promise().task = task->id;
   Task* t = task.get();
@@ -57,7 +110,7 @@ void CoroutineScheduler::Resume(Task& t) {
   // A parent waiting on this one goes on at once.
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
     Task& w = *tasks_[i];
-    if (!w.stopped && !w.done && w.running == 0 &&
+    if (!w.stopped && !w.done && w.running == 0 && !w.owner->IsDestroying() &&
         w.handle.promise().wait.kind == detail::WaitKind::Task &&
         w.handle.promise().wait.task == id)
       Resume(w);
@@ -128,11 +181,13 @@ void CoroutineScheduler::ResumeWaiting(bool endOfFrame, bool fixed) {
   for (std::size_t i = 0; i < n && i < tasks_.size(); ++i) {
     Task& t = *tasks_[i];
     if (t.stopped || t.done || t.running) continue;
+    // Like its updates: an owner marked for destruction is not resumed any more.
+    if (t.owner->IsDestroying()) continue;
     bool over = false;
     try {
       over = WaitOver(t, endOfFrame, fixed);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("coroutine wait predicate failed: ") + e.what());
+    } catch (...) {
+      Log::Error("coroutine wait predicate failed: " + DescribeError(std::current_exception()));
       t.stopped = true;
     }
     if (over) Resume(t);
@@ -152,13 +207,19 @@ void CoroutineScheduler::ResumeEndOfFrameWaits() {
 
 void CoroutineScheduler::Sweep() {
   if (depth_ != 0) return;
-  std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) {
+  // Finished tasks keep their storage for the next start.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    std::unique_ptr<Task>& t = tasks_[i];
     if ((t->stopped || t->done) && t->running == 0) {
       t->handle.destroy();
-      return true;
+      spareTasks_.push_back(std::move(t));
+    } else {
+      if (kept != i) tasks_[kept] = std::move(t);
+      ++kept;
     }
-    return false;
-  });
+  }
+  tasks_.resize(kept);
 }
 
 void CoroutineScheduler::Clear() {
@@ -196,7 +257,8 @@ bool InvokeScheduler::IsInvoking(const Component* owner, std::string_view method
 }
 
 void InvokeScheduler::RunDue() {
-  std::vector<std::size_t> due;
+  std::vector<std::size_t>& due = due_;
+  due.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (!entries_[i].cancelled && Time::timeExact + kClockSlack >= entries_[i].due)
       due.push_back(i);

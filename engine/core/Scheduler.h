@@ -49,6 +49,7 @@ class CoroutineScheduler {
   void ResumeWaiting(bool endOfFrame, bool fixed);
 
   std::vector<std::unique_ptr<Task>> tasks_;
+  std::vector<std::unique_ptr<Task>> spareTasks_;
   std::uint64_t nextId_ = 1;
   int depth_ = 0;
 };
@@ -75,6 +76,7 @@ class InvokeScheduler {
     bool cancelled = false;
   };
   std::vector<Entry> entries_;
+  std::vector<std::size_t> due_;
   std::uint64_t nextOrder_ = 0;
 };
 

@@ -10,11 +10,42 @@
 
 namespace engine {
 
+Transform::~Transform() {
+  if (physicsMoved_)
+    std::replace(movedPhysics().begin(), movedPhysics().end(), this,
+                 static_cast<Transform*>(nullptr));
+}
+
+std::vector<Transform*>& Transform::movedPhysics() {
+  // Never destroyed: transforms may outlive the statics at the end of the process.
+  static auto* list = new std::vector<Transform*>();
+  return *list;
+}
+
+void Transform::MarkPhysicsMoved() {
+  physicsMoved_ = true;
+  movedPhysics().push_back(this);
+}
+
+void Transform::AddPhysicsBelow(int delta) {
+  for (Transform* t = this; t; t = t->parent_) t->physicsBelow_ += delta;
+}
+
+void Transform::TakeMovedPhysics(std::vector<Transform*>& out) {
+  out.clear();
+  out.swap(movedPhysics());
+  for (Transform* t : out)
+    if (t) t->physicsMoved_ = false;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
   glm::vec3 worldPos = position();
   glm::quat worldRot = rotation();
   glm::vec3 worldScale = lossyScale();
+  // What physics sits below moves with the subtree to its new parents.
+  if (parent_ && physicsBelow_) parent_->AddPhysicsBelow(-physicsBelow_);
+  if (parent && physicsBelow_) parent->AddPhysicsBelow(physicsBelow_);
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   Touch();

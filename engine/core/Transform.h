@@ -17,6 +17,8 @@ enum class Space { Self, World };
 // Left-handed, y up, z forward, x right; Euler angles in degrees, applied Z, then X, then Y.
 class Transform : public Component {
  public:
+  ~Transform() override;
+
   Transform* parent() const { return parent_; }
   // Keeps the world pose by default, as a mainstream engine does.
   void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -91,10 +93,30 @@ class Transform : public Component {
   // Counts a change that is not a pose (an object's layer) so that mirrors look again.
   static void NoteChange() { ++changeCounter_; }
 
+  // For the physics mirror: how many colliders and bodies of the physics world sit on this
+  // transform or below it (kept by the world). A change of pose, scale, parent or layer where
+  // any sit puts the transform on the list of moved physics transforms, once until the world
+  // takes the list; a change where none sit costs the world nothing.
+  int physicsBelow() const { return physicsBelow_; }
+  void AddPhysicsBelow(int delta);
+  void NotePhysicsChange() {
+    if (physicsBelow_ > 0 && !physicsMoved_) MarkPhysicsMoved();
+  }
+  // Hands over the moved list (entries of transforms freed since are null) and starts a new one;
+  // `out`'s old storage is reused, so steady frames allocate nothing.
+  static void TakeMovedPhysics(std::vector<Transform*>& out);
+
  private:
-  void Touch() { stamp_ = ++changeCounter_; }
+  void Touch() {
+    stamp_ = ++changeCounter_;
+    NotePhysicsChange();
+  }
+  void MarkPhysicsMoved();
+  static std::vector<Transform*>& movedPhysics();
   static inline std::uint64_t changeCounter_ = 0;
   std::uint64_t stamp_ = 0;
+  int physicsBelow_ = 0;
+  bool physicsMoved_ = false;
   friend class GameObject;
   friend class Runtime;
   Transform* parent_ = nullptr;

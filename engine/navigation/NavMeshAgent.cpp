@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/ProcessStatics.h"
+#include "engine/core/ReusableSnapshot.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -188,7 +189,7 @@ void NavMeshAgent::ResetPath() {
 void NavMeshAgent::AdvanceAll(float dt) {
   if (!(dt > 0.f)) return;
   // A copy: nothing here should change the list, but a hook run by the engine might.
-  std::vector<Ref<NavMeshAgent>> list = agents();
+  ReusableSnapshot<Ref<NavMeshAgent>> list(agents());
   for (const Ref<NavMeshAgent>& r : list) {
     NavMeshAgent* a = r.get();
     if (!a || a->IsDestroying() || a->gameObject()->IsDestroying() || !a->isActiveAndEnabled())

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshBuilder.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
@@ -111,16 +112,86 @@ struct RecastFree {
 template <class T>
 using RcPtr = std::unique_ptr<T, RecastFree>;
 
-std::unique_ptr<NavMeshData> Fail(const NavMeshBuildSettings& agent, const std::string& why) {
+std::vector<unsigned char> Fail(const NavMeshBuildSettings& agent, const std::string& why) {
   Log::Warning("navigation mesh \"" + agent.agentTypeName + "\" not built: " + why);
-  return nullptr;
+  return {};
 }
 
+}  // namespace
+
+namespace {
+// Built tiles by build input. A map's mesh costs as much as a whole fight to bake, and a scene
+// loaded again (or every test arena of the same geometry) asks for the same one: the tile is a
+// pure function of the input, so it is kept for the life of the program, past resets.
+struct CachedTile {
+  std::string key;
+  std::vector<unsigned char> tile;
+};
+constexpr std::size_t kCachedTiles = 8;
+std::uint64_t bakes = 0;
+
+std::vector<CachedTile>& tileCache() {
+  static std::vector<CachedTile> cache;
+  return cache;
+}
+
+template <class T>
+void Append(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+void AppendBoxes(std::string& key, const std::vector<NavBox>& boxes) {
+  Append(key, boxes.size());
+  for (const NavBox& b : boxes) {
+    Append(key, b.center);
+    Append(key, b.size);
+    Append(key, b.rotation);
+  }
+}
+
+// Everything the tile depends on: the sizes of the agent (not its name or id) and every box.
+std::string CacheKey(const NavMeshBuildSettings& agent, const std::vector<NavBox>& ground,
+                     const std::vector<NavBox>& obstacles) {
+  std::string key;
+  for (float v :
+       {agent.agentRadius, agent.agentHeight, agent.agentClimb, agent.agentSlope, agent.voxelSize})
+    Append(key, v);
+  AppendBoxes(key, ground);
+  AppendBoxes(key, obstacles);
+  return key;
+}
+
+std::unique_ptr<NavMeshData> FromTile(const std::vector<unsigned char>& tile) {
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+  if (!data) return nullptr;
+  std::memcpy(data, tile.data(), tile.size());
+  return NavMeshData::Create(data, static_cast<int>(tile.size()));
+}
 }  // namespace
 
 std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& agent,
                                                    const std::vector<NavBox>& ground,
                                                    const std::vector<NavBox>& obstacles) {
+  std::string key = CacheKey(agent, ground, obstacles);
+  for (const CachedTile& c : tileCache())
+    if (c.key == key) return FromTile(c.tile);
+  auto built = Bake(agent, ground, obstacles);
+  ++bakes;
+  if (!built.empty()) {
+    auto& cache = tileCache();
+    if (cache.size() >= kCachedTiles) cache.erase(cache.begin());
+    cache.push_back({std::move(key), built});
+  }
+  return built.empty() ? nullptr : FromTile(built);
+}
+
+std::uint64_t NavMeshBuilder::BakeCount() {
+  return bakes;
+}
+
+std::vector<unsigned char> NavMeshBuilder::Bake(const NavMeshBuildSettings& agent,
+                                                const std::vector<NavBox>& ground,
+                                                const std::vector<NavBox>& obstacles) {
   if (!(agent.agentRadius > 0.f) || !(agent.agentHeight > 0.f) || !(agent.agentClimb >= 0.f) ||
       !(agent.agentSlope >= 0.f && agent.agentSlope < 90.f) || !std::isfinite(agent.agentRadius) ||
       !std::isfinite(agent.agentHeight) || !std::isfinite(agent.agentClimb) ||
@@ -241,9 +312,11 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& a
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&params, &data, &size)) return Fail(agent, "too large for one tile");
-  auto result = NavMeshData::Create(data, size);
-  if (!result) return Fail(agent, "Detour refused the mesh");
-  return result;
+  std::vector<unsigned char> tile(data, data + size);
+  dtFree(data);
+  // Detour must take it before it is kept.
+  if (!FromTile(tile)) return Fail(agent, "Detour refused the mesh");
+  return tile;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,9 +20,19 @@ class NavMeshData;
 // ground is left, or when the result is empty or too large for one Detour tile.
 class NavMeshBuilder {
  public:
+  // The same input (agent sizes and boxes) gives the same mesh without a second bake: built
+  // meshes are kept for the life of the program (a few of the latest), past resets.
   static std::unique_ptr<NavMeshData> Build(const NavMeshBuildSettings& agent,
                                             const std::vector<NavBox>& ground,
                                             const std::vector<NavBox>& obstacles);
+  // How many bakes the program has done (reuses not counted).
+  static std::uint64_t BakeCount();
+
+ private:
+  // The Detour tile of one bake; empty (with a log line) on failure.
+  static std::vector<unsigned char> Bake(const NavMeshBuildSettings& agent,
+                                         const std::vector<NavBox>& ground,
+                                         const std::vector<NavBox>& obstacles);
 };
 
 }  // namespace engine

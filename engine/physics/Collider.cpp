@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
 Collider::~Collider() {
-  if (PhysicsWorld* w = PhysicsWorld::IfExists()) w->RemoveCollider(this, false);
+  if (PhysicsWorld* w = PhysicsWorld::IfExists()) {
+    w->RemoveCollider(this, false);
+    w->Forget(this);
+  }
 }
 
 void Collider::SetCenter(const glm::vec3& c) {
@@ -38,7 +42,11 @@ void Collider::OnDisable() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  return gameObject()->GetComponentInParent<Rigidbody>();
+  if (bodyEpoch_ != Runtime::lookupEpoch()) {
+    body_ = gameObject()->GetComponentInParent<Rigidbody>();
+    bodyEpoch_ = Runtime::lookupEpoch();
+  }
+  return body_;
 }
 
 glm::vec3 Collider::WorldCenter() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -35,7 +36,9 @@ class Collider : public Component {
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool value);
 
-  // The Rigidbody on this object or the nearest one among its parents; null when none.
+  // The Rigidbody on this object or the nearest one among its parents; null when none. Known
+  // without a climb until something changes that could alter it (a component added or freed,
+  // a new parent).
   Rigidbody* attachedRigidbody() const;
   // The world-space box around the collider.
   Bounds bounds() const;
@@ -63,6 +66,10 @@ class Collider : public Component {
  private:
   glm::vec3 center_{0.f};
   bool isTrigger_ = false;
+  // Valid while the runtime's look-up epoch is the one it was found in: any free or new
+  // parent moves the epoch on, so the pointer never outlives its body.
+  mutable Rigidbody* body_ = nullptr;
+  mutable std::uint64_t bodyEpoch_ = 0;
 };
 
 }  // namespace engine

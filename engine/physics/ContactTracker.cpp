@@ -1,6 +1,9 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Pooled.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -34,17 +37,23 @@ void Collect(GameObject* g, std::uint32_t bit, std::vector<Ref<Component>>& out)
 }
 }  // namespace
 
+ContactTracker::Key ContactTracker::KeyOf(const Pair& p) {
+  return {p.aId, p.bId};
+}
+
 void ContactTracker::Update(btDispatcher* dispatcher) {
   ++step_;
-  std::map<Key, Pair> current;
-  std::vector<Key> order;
+  // This step's pairs in manifold order of first appearance; storage of earlier steps reused.
+  std::size_t used = 0;
+  nextKeys_.clear();
   int n = dispatcher->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
     auto* c0 = static_cast<Collider*>(m->getBody0()->getUserPointer());
     auto* c1 = static_cast<Collider*>(m->getBody1()->getUserPointer());
     if (!c0 || !c1 || c0 == c1) continue;
-    std::vector<ContactPoint> points;
+    std::vector<ContactPoint>& points = points_;
+    points.clear();
     glm::vec3 impulse(0.f);
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& p = m->getContactPoint(j);
@@ -70,45 +79,78 @@ void ContactTracker::Update(btDispatcher* dispatcher) {
       for (auto& cp : points) cp.normal = -cp.normal;
       impulse = -impulse;
     }
+    Key key{c0->GetInstanceID(), c1->GetInstanceID()};
+    auto found = std::find(nextKeys_.begin(), nextKeys_.end(), key);
+    Pair* pair = nullptr;
+    if (found == nextKeys_.end()) {
+      if (used == next_.size()) next_.emplace_back();
+      pair = &next_[used++];
+      nextKeys_.push_back(key);
+      pair->a = c0;
+      pair->b = c1;
+      pair->aId = key.first;
+      pair->bId = key.second;
+      pair->trigger = trigger;
+      pair->contacts.clear();
+      pair->impulse = glm::vec3(0.f);
+    } else {
+      pair = &next_[static_cast<std::size_t>(found - nextKeys_.begin())];
+    }
     for (auto& cp : points) {
       cp.thisCollider = c0;
       cp.otherCollider = c1;
+      pair->contacts.push_back(cp);
     }
-    Key key{c0->GetInstanceID(), c1->GetInstanceID()};
-    auto [it, fresh] = current.try_emplace(key);
-    Pair& pair = it->second;
-    if (fresh) {
-      pair.a = c0;
-      pair.b = c1;
-      pair.trigger = trigger;
-      order.push_back(key);
-    }
-    pair.contacts.insert(pair.contacts.end(), points.begin(), points.end());
-    pair.impulse += impulse;
-    pair.step = step_;
+    pair->impulse += impulse;
+    pair->step = step_;
   }
 
-  std::vector<std::pair<Pair, Phase>> events;
-  for (const Key& k : order)
-    events.emplace_back(current[k], pairs_.count(k) ? Phase::Stay : Phase::Enter);
-  for (auto& [k, p] : pairs_)
-    if (!current.count(k)) {
-      Pair ended = p;
-      ended.contacts.clear();
-      events.emplace_back(std::move(ended), Phase::Exit);
-    }
-  pairs_ = std::move(current);
-  order_ = std::move(order);
+  // Enters and stays in manifold order, then exits by key; copies, because callbacks may
+  // change the pairs.
+  std::size_t events = 0;
+  auto event = [&](const Pair& p, Phase phase, bool withContacts) {
+    if (events == events_.size()) events_.emplace_back();
+    Event& e = events_[events++];
+    e.pair.a = p.a;
+    e.pair.b = p.b;
+    e.pair.aId = p.aId;
+    e.pair.bId = p.bId;
+    e.pair.trigger = p.trigger;
+    e.pair.impulse = p.impulse;
+    e.pair.step = p.step;
+    if (withContacts)
+      e.pair.contacts.assign(p.contacts.begin(), p.contacts.end());
+    else
+      e.pair.contacts.clear();
+    e.phase = phase;
+  };
+  auto byKey = [](const Pair& p, const Key& k) { return KeyOf(p) < k; };
+  auto known = [&](const Key& k) {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), k, byKey);
+    return it != pairs_.end() && KeyOf(*it) == k;
+  };
+  for (std::size_t i = 0; i < used; ++i)
+    event(next_[i], known(nextKeys_[i]) ? Phase::Stay : Phase::Enter, true);
+  for (const Pair& p : pairs_)
+    if (std::find(nextKeys_.begin(), nextKeys_.end(), KeyOf(p)) == nextKeys_.end())
+      event(p, Phase::Exit, false);
+  // This step's pairs become the known ones, by key; the old storage serves the next step.
+  std::sort(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(used),
+            [](const Pair& x, const Pair& y) { return KeyOf(x) < KeyOf(y); });
+  pairs_.swap(next_);
+  // The old known pairs and the spare ones keep their storage for the next step.
+  for (std::size_t i = used; i < pairs_.size(); ++i) next_.push_back(std::move(pairs_[i]));
+  pairs_.resize(used);
   // Callbacks may destroy, disable or move anything; every pointer is re-checked on the way.
-  for (auto& [p, phase] : events) Deliver(p, phase);
+  for (std::size_t i = 0; i < events; ++i) Deliver(events_[i].pair, events_[i].phase);
 }
 
 void ContactTracker::Forget(Collider* c, bool notify) {
   std::int64_t id = c->GetInstanceID();
   std::vector<Pair> ended;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->first.first == id || it->first.second == id) {
-      ended.push_back(it->second);
+    if (it->aId == id || it->bId == id) {
+      ended.push_back(*it);
       ended.back().contacts.clear();
       it = pairs_.erase(it);
     } else {
@@ -134,7 +176,9 @@ void ContactTracker::DeliverTo(Collider* self, Collider* other, const Pair& p, P
                                bool selfIsA) {
   int ph = static_cast<int>(phase);
   std::uint32_t bit = HookFor(p.trigger, ph);
-  std::vector<Ref<Component>> targets;
+  Pooled<std::vector<Ref<Component>>> pooledTargets;
+  std::vector<Ref<Component>>& targets = *pooledTargets;
+  targets.clear();
   Collect(self->gameObject(), bit, targets);
   Rigidbody* selfBody = self->attachedRigidbody();
   if (selfBody && selfBody->gameObject() != self->gameObject())
@@ -160,7 +204,9 @@ void ContactTracker::DeliverTo(Collider* self, Collider* other, const Pair& p, P
     return;
   }
 
-  Collision col;
+  Pooled<Collision> pooledCollision;
+  Collision& col = *pooledCollision;
+  col.contacts.clear();
   col.collider = other;
   Rigidbody* otherBody = other->attachedRigidbody();
   col.rigidbody = otherBody;

@@ -29,10 +29,12 @@ class ContactTracker {
   // The collider leaves the world: its pairs end (with exits when `notify`).
   void Forget(Collider* c, bool notify);
   void Clear() { pairs_.clear(); }
+  std::size_t pairCount() const { return pairs_.size(); }
 
  private:
   struct Pair {
     Ref<Collider> a, b;
+    std::int64_t aId = 0, bId = 0;  // a's id is the smaller
     bool trigger = false;
     std::vector<ContactPoint> contacts;  // seen from a
     glm::vec3 impulse{0.f};              // on a
@@ -44,8 +46,18 @@ class ContactTracker {
   static void Deliver(const Pair& p, Phase phase);
   static void DeliverTo(Collider* self, Collider* other, const Pair& p, Phase phase, bool selfIsA);
 
-  std::map<Key, Pair> pairs_;
-  std::vector<Key> order_;  // current pairs in manifold order
+  struct Event {
+    Pair pair;
+    Phase phase = Phase::Enter;
+  };
+  static Key KeyOf(const Pair& p);
+  // The touching pairs of the last step, by key. Storage is reused from step to step (pairs,
+  // their points, the events), so a steady fight's contacts allocate nothing.
+  std::vector<Pair> pairs_;
+  std::vector<Pair> next_;
+  std::vector<Key> nextKeys_;
+  std::vector<ContactPoint> points_;
+  std::vector<Event> events_;
   std::uint64_t step_ = 0;
 };
 

@@ -127,7 +127,14 @@ void PhysicsWorld::AddCollider(Collider* c) {
   if (colliders_.count(c)) return;
   GameObject* g = c->gameObject();
   Detach(g);
-  colliders_[c];
+  auto parked = parkedColliders_.find(c);
+  if (parked != parkedColliders_.end()) {
+    colliders_.emplace(c, std::move(parked->second));
+    parkedColliders_.erase(parked);
+  } else {
+    colliders_[c];
+  }
+  c->transform()->AddPhysicsBelow(1);
   Attach(g);
 }
 
@@ -151,7 +158,11 @@ void PhysicsWorld::RemoveCollider(Collider* c, bool notify) {
   }
   GameObject* g = c->gameObject();
   Detach(g);
+  ColliderSlot& leaving = it->second;
+  if (leaving.object) leaving.object->setUserPointer(nullptr);
+  parkedColliders_.insert_or_assign(c, std::move(leaving));
   colliders_.erase(c);
+  c->transform()->AddPhysicsBelow(-1);
   Attach(g);
   contacts_->Forget(c, true);
 }
@@ -163,7 +174,18 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
   for (auto& [other, slot] : bodies_)
     if (other->gameObject() == g) return;
   Detach(g);
-  bodies_[rb];
+  BodySlot& slot = bodies_[rb];
+  auto parked = parkedBodies_.find(rb);
+  if (parked != parkedBodies_.end()) {
+    // Back in the world with the body it had, and the motion it has now.
+    slot.body = std::move(parked->second);
+    parkedBodies_.erase(parked);
+    slot.body->clearForces();
+    slot.body->setLinearVelocity(ToBt(rb->velocity()));
+    slot.body->setAngularVelocity(ToBt(rb->angularVelocity()));
+    rb->BindBody(slot.body.get());
+  }
+  rb->transform()->AddPhysicsBelow(1);
   Attach(g);
   RebuildSubtreeColliders(g);
 }
@@ -179,14 +201,33 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb, bool tidy) {
   }
   GameObject* g = rb->gameObject();
   Detach(g);
+  it->second.body->setUserPointer(nullptr);
+  parkedBodies_.insert_or_assign(rb, std::move(it->second.body));
   bodies_.erase(rb);
+  rb->transform()->AddPhysicsBelow(-1);
   Attach(g);
   RebuildSubtreeColliders(g);
+}
+
+void PhysicsWorld::Reconfigure(Rigidbody* rb) {
+  auto it = bodies_.find(rb);
+  if (it == bodies_.end() || !it->second.body) return;
+  world_->removeRigidBody(it->second.body.get());
+  ConfigureBody(rb, it->second);
+  world_->addRigidBody(it->second.body.get(), GroupOf(it->second.layer), -1);
 }
 
 void PhysicsWorld::Rebuild(GameObject* g) {
   Detach(g);
   Attach(g);
+}
+
+void PhysicsWorld::Forget(Collider* c) {
+  parkedColliders_.erase(c);
+}
+
+void PhysicsWorld::Forget(Rigidbody* rb) {
+  parkedBodies_.erase(rb);
 }
 
 void PhysicsWorld::RebuildSubtreeColliders(GameObject* g) {
@@ -373,10 +414,40 @@ void PhysicsWorld::SortByCreation(std::vector<GameObject*>& objects) {
 
 // ---- the step ------------------------------------------------------------------------------
 
+void PhysicsWorld::CollectMoved(Transform* t) {
+  if (t->physicsBelow() <= 0) return;
+  for (const auto& comp : t->gameObject()->components()) {
+    if (comp->IsFreed()) continue;
+    if (auto* c = ComponentCast<Collider>(comp.get())) {
+      if (colliders_.count(c)) movedColliders_.push_back(c);
+    } else if (auto* rb = ComponentCast<Rigidbody>(comp.get())) {
+      if (bodies_.count(rb)) movedBodies_.push_back(rb);
+    }
+  }
+  for (Transform* child : t->children()) CollectMoved(child);
+}
+
 void PhysicsWorld::Sync() {
   if (Transform::changeCounter() == syncedCounter_) return;
-  std::vector<GameObject*> rebuild;
-  for (auto& [c, slot] : colliders_) {
+  Transform::TakeMovedPhysics(moved_);
+  movedColliders_.clear();
+  movedBodies_.clear();
+  for (Transform* t : moved_)
+    if (t) CollectMoved(t);
+  // Creation order, as a walk over every collider would have them: the order of box updates
+  // shapes Bullet's broadphase tree.
+  auto byCreation = [](const Object* a, const Object* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+  };
+  std::sort(movedColliders_.begin(), movedColliders_.end(), byCreation);
+  movedColliders_.erase(std::unique(movedColliders_.begin(), movedColliders_.end()),
+                        movedColliders_.end());
+  std::sort(movedBodies_.begin(), movedBodies_.end(), byCreation);
+  movedBodies_.erase(std::unique(movedBodies_.begin(), movedBodies_.end()), movedBodies_.end());
+  std::vector<GameObject*>& rebuild = rebuild_;
+  rebuild.clear();
+  for (Collider* c : movedColliders_) {
+    ColliderSlot& slot = colliders_.find(c)->second;
     GameObject* g = c->gameObject();
     if (g->layer() != slot.layer) {
       rebuild.push_back(g);
@@ -395,7 +466,8 @@ void PhysicsWorld::Sync() {
       world_->updateSingleAabb(slot.object.get());
     }
   }
-  for (auto& [rb, slot] : bodies_) {
+  for (Rigidbody* rb : movedBodies_) {
+    BodySlot& slot = bodies_.find(rb)->second;
     GameObject* g = rb->gameObject();
     if (g->layer() != slot.layer) {
       rebuild.push_back(g);
@@ -424,7 +496,8 @@ void PhysicsWorld::Step(float dt) {
     gravity_ = Physics::gravity;
     world_->setGravity(ToBt(gravity_));
   }
-  std::vector<Rigidbody*> moved;
+  std::vector<Rigidbody*>& moved = steppedMoves_;
+  moved.clear();
   for (auto& [rb, slot] : bodies_) {
     btRigidBody* b = slot.body.get();
     rb->SetPreStepVelocity(ToGlm(b->getLinearVelocity()));

@@ -25,6 +25,7 @@ class Collider;
 class ContactTracker;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 // The Bullet world behind colliders, bodies and queries: one per process, created on first use,
 // gone with a runtime reset (so every test starts from an empty world). It registers the physics
@@ -44,11 +45,20 @@ class PhysicsWorld {
   void AddBody(Rigidbody* rb);
   // `tidy`: also re-attach the colliders that belonged to it (false when freed by a reset).
   void RemoveBody(Rigidbody* rb, bool tidy);
-  // A collider's size or trigger flag, or a body's mass, kinematic flag or constraints changed.
+  // A collider's size, centre or trigger flag changed, a collider or body joined or left the
+  // object, or its layer, scale or parent changed: the object's shapes are made anew.
   void Rebuild(GameObject* g);
+  // A collider or body is freed: what was kept for its return goes.
+  void Forget(Collider* c);
+  void Forget(Rigidbody* rb);
+  // A body's mass, kinematic flag, gravity or constraints changed: the same Bullet body and
+  // shapes are set up again, nothing is rebuilt.
+  void Reconfigure(Rigidbody* rb);
   bool Contains(const Collider* c) const { return colliders_.count(const_cast<Collider*>(c)) > 0; }
 
-  // Copies transforms that changed since the last look into the world.
+  // Copies transforms that changed since the last look into the world: only the colliders and
+  // bodies on or below the transforms that moved (the moved physics transforms), in creation
+  // order, so a world where nothing with physics moved costs nothing to sync.
   void Sync();
   // One fixed step: sync, integrate, write poses back, deliver contacts.
   void Step(float dt);
@@ -84,6 +94,7 @@ class PhysicsWorld {
   void ConfigureBody(Rigidbody* rb, BodySlot& slot);
   void PlaceObject(Collider* c, ColliderSlot& slot);
   void RebuildSubtreeColliders(GameObject* g);
+  void CollectMoved(Transform* t);
 
   std::unique_ptr<btCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -102,7 +113,18 @@ class PhysicsWorld {
 
   std::map<Collider*, ColliderSlot, ByCreation> colliders_;
   std::map<Rigidbody*, BodySlot, ByCreation> bodies_;
+  // Bullet bodies (and collision objects) of colliders and bodies out of the world (disabled,
+  // inactive), kept for when they come back: a pooled object enabled again gets its own body
+  // back instead of a new one. Shapes are made anew on the way in.
+  std::map<Collider*, ColliderSlot, ByCreation> parkedColliders_;
+  std::map<Rigidbody*, std::unique_ptr<btRigidBody>, ByCreation> parkedBodies_;
   std::uint64_t syncedCounter_ = ~0ull;
+  // Reused each sync and step, so steady frames allocate nothing.
+  std::vector<Transform*> moved_;
+  std::vector<Collider*> movedColliders_;
+  std::vector<Rigidbody*> movedBodies_;
+  std::vector<GameObject*> rebuild_;
+  std::vector<Rigidbody*> steppedMoves_;
   glm::vec3 gravity_{0.f};
 };
 

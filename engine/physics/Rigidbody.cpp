@@ -10,7 +10,10 @@
 namespace engine {
 
 Rigidbody::~Rigidbody() {
-  if (PhysicsWorld* w = PhysicsWorld::IfExists(); w && body_) w->RemoveBody(this, false);
+  if (PhysicsWorld* w = PhysicsWorld::IfExists()) {
+    if (body_) w->RemoveBody(this, false);
+    w->Forget(this);
+  }
 }
 
 void Rigidbody::OnEnable() {
@@ -31,7 +34,7 @@ void Rigidbody::BindBody(btRigidBody* body) {
 }
 
 void Rigidbody::Changed() {
-  if (body_) PhysicsWorld::Get().Rebuild(gameObject());
+  if (body_) PhysicsWorld::Get().Reconfigure(this);
 }
 
 void Rigidbody::SetMass(float m) {

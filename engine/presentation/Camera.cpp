@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/ProcessStatics.h"
+#include "engine/core/ReusableSnapshot.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/presentation/ImageEffects.h"
@@ -20,7 +21,7 @@ std::vector<Ref<Camera>>& liveCameras() {
 const bool registered = ProcessStatics::Register([] { liveCameras().clear(); });
 
 void RenderCameras() {
-  auto cameras = liveCameras();  // an effect may enable or disable cameras
+  ReusableSnapshot<Ref<Camera>> cameras(liveCameras());  // an effect may enable or disable cameras
   for (auto& c : cameras)
     if (c && c->isActiveAndEnabled())
       ImageEffects::RenderChain(*c->gameObject(), c->pixelWidth(), c->pixelHeight());
@@ -63,9 +64,20 @@ int Camera::pixelHeight() const {
 }
 
 Camera* Camera::main() {
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled() && c->CompareTag("MainCamera")) return c;
-  return nullptr;
+  // Asked many times a frame: the answer holds until a component, an activation, an enabled
+  // flag or a tag changes anywhere (the look-up epoch).
+  static std::uint64_t epoch = 0;
+  static Ref<Camera> cached;
+  if (epoch == Runtime::lookupEpoch()) return cached.get();
+  Camera* found = nullptr;
+  detail::ForEachOfType<Camera>(false, [&](Camera* c) {
+    if (!c->enabled() || !c->CompareTag("MainCamera")) return true;
+    found = c;
+    return false;
+  });
+  cached = found;
+  epoch = Runtime::lookupEpoch();
+  return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -42,6 +42,8 @@ class Camera : public Component {
 
   // The first enabled camera, on an active object tagged "MainCamera", in the order
   // FindObjectOfType uses; null when there is none.
+  // The first enabled camera tagged "MainCamera", in FindObjectOfType order; cached until
+  // something that could change the answer changes.
   static Camera* main();
   // Every enabled camera on an active object, in the same order.
   static std::vector<Camera*> allCameras();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ReusableSnapshot.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class LiveSet {
  public:
   static void Add(T* item) { items().push_back(item); }
   static void Remove(T* item) { std::erase(items(), item); }
-  static std::vector<Ref<T>> Snapshot() { return {items().begin(), items().end()}; }
+  static ReusableSnapshot<Ref<T>> Snapshot() { return ReusableSnapshot<Ref<T>>(items()); }
   static std::size_t size() { return items().size(); }
 
  private:

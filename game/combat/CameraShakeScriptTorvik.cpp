@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 CameraShakeScriptTorvik* CameraShakeScriptTorvik::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<CameraShakeScriptTorvik>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

@@ -2,6 +2,7 @@
 
 #include "combat/MonsterController.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "match/GameManager.h"
 #include "match/LevelDesigner.h"
 #include "missions/SniperLevelBotsManager.h"
@@ -14,8 +15,7 @@ const bool registered =
 }  // namespace
 
 CampaignModeEnemyHit* CampaignModeEnemyHit::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<CampaignModeEnemyHit>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void CampaignModeEnemyHit::Start() {

@@ -1,6 +1,7 @@
 #include "combat/ControlButtonsStateRecorder.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 
 engine::Ref<ControlButtonsStateRecorder> ControlButtonsStateRecorder::Instance;
 
@@ -10,8 +11,7 @@ const bool registered =
 }  // namespace
 
 ControlButtonsStateRecorder* ControlButtonsStateRecorder::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<ControlButtonsStateRecorder>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void ControlButtonsStateRecorder::RecordState() {

@@ -8,6 +8,7 @@
 #include "core/Debugger.h"
 #include "engine/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -42,8 +43,7 @@ glm::vec3 Flat(glm::vec3 v) {
 }  // namespace
 
 FPSController* FPSController::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<FPSController>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void FPSController::Start() {

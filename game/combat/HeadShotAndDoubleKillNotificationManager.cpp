@@ -12,6 +12,5 @@ const bool registered = engine::ProcessStatics::Register(
 }  // namespace
 
 HeadShotAndDoubleKillNotificationManager* HeadShotAndDoubleKillNotificationManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<HeadShotAndDoubleKillNotificationManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

@@ -12,8 +12,7 @@ const bool registered = engine::ProcessStatics::Register([] { HitFXManager::Inst
 }  // namespace
 
 HitFXManager* HitFXManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<HitFXManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 }  // namespace Ostrel

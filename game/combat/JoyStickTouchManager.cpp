@@ -9,6 +9,7 @@
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/presentation/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -47,8 +48,7 @@ AutoShootManager* AutoShoot() {
 }  // namespace
 
 JoyStickTouchManager* JoyStickTouchManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<JoyStickTouchManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void JoyStickTouchManager::Start() {

@@ -4,6 +4,7 @@
 
 #include "combat/JoyStickTouchManager.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -24,8 +25,7 @@ glm::vec2 ClampLength(glm::vec2 v) {
 }  // namespace
 
 JoystickController* JoystickController::GetInstance() {
-  if (!_instance) _instance = engine::FindObjectOfType<JoystickController>();
-  return _instance.get();
+  return engine::CachedInstance(_instance);
 }
 
 void JoystickController::Awake() {

@@ -3,6 +3,7 @@
 #include "combat/JoyStickTouchManager.h"
 #include "combat/JoystickController.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -15,8 +16,7 @@ const bool registered =
 }  // namespace
 
 JoystickPositioner* JoystickPositioner::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<JoystickPositioner>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void JoystickPositioner::Awake() {

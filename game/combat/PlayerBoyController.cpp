@@ -14,6 +14,7 @@
 #include "core/Constants.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -80,8 +81,7 @@ void SetPointer(bool on) {
 }  // namespace
 
 PlayerBoyController* PlayerBoyController::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<PlayerBoyController>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 const engine::MethodTable* PlayerBoyController::Methods() const {

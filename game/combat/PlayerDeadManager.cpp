@@ -19,6 +19,7 @@
 #include "core/AudioManager.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -56,8 +57,7 @@ void SetPointer(bool show) {
 }  // namespace
 
 PlayerDeadManager* PlayerDeadManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<PlayerDeadManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void PlayerDeadManager::PlayerDead() {

@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/presentation/Camera.h"
@@ -34,8 +35,7 @@ void Notify(const char* text) {
 }  // namespace
 
 PlayersHealthManager* PlayersHealthManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<PlayersHealthManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 MonsterController* PlayersHealthManager::User() const {

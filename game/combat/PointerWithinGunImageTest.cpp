@@ -1,6 +1,7 @@
 #include "combat/PointerWithinGunImageTest.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/presentation/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -13,8 +14,7 @@ const bool registered =
 }  // namespace
 
 PointerWithinGunImageTest* PointerWithinGunImageTest::GetInstance() {
-  if (!_instance) _instance = engine::FindObjectOfType<PointerWithinGunImageTest>();
-  return _instance.get();
+  return engine::CachedInstance(_instance);
 }
 
 bool PointerWithinGunImageTest::IsInTouchWithinGunRect(glm::vec2 point) const {

@@ -4,6 +4,7 @@
 
 #include "core/ExtentionMethods.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 #include "match/GameManager.h"
 
@@ -21,8 +22,7 @@ engine::GameObject* Panel(const engine::Ref<engine::Text>& text) {
 }  // namespace
 
 RespawnTimeShower* RespawnTimeShower::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<RespawnTimeShower>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 std::string RespawnTimeShower::Countdown(float timeLeft) {

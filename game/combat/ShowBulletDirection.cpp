@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 ShowBulletDirection* ShowBulletDirection::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<ShowBulletDirection>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 ShowOpponentsDirection* ShowOpponentsDirection::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<ShowOpponentsDirection>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

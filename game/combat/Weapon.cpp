@@ -20,6 +20,7 @@
 #include "core/Constants.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/Animator.h"
@@ -63,8 +64,7 @@ bool CurrentWeaponIsSniper(const GameManager* game) {
 }  // namespace
 
 Weapon* Weapon::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<Weapon>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 const engine::MethodTable* Weapon::Methods() const {

@@ -13,6 +13,7 @@
 #include "core/NewGunsUnlockDetails.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/presentation/Camera.h"
@@ -59,8 +60,7 @@ const GunTemplate* Pick(const std::vector<GunTemplate>& guns, int index) {
 }  // namespace
 
 WeaponSwitch* WeaponSwitch::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<WeaponSwitch>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 const engine::MethodTable* WeaponSwitch::Methods() const {

@@ -19,8 +19,7 @@ void Show(const engine::Ref<engine::GameObject>& button) {
 }  // namespace
 
 WeaponsSelectionButtonsShower* WeaponsSelectionButtonsShower::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<WeaponsSelectionButtonsShower>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void WeaponsSelectionButtonsShower::Start() {

@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 WhoKillsWhomDisplay* WhoKillsWhomDisplay::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<WhoKillsWhomDisplay>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

@@ -10,6 +10,5 @@ const bool registered = engine::ProcessStatics::Register([] { AudioClipsDND::Ins
 }  // namespace
 
 AudioClipsDND* AudioClipsDND::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<AudioClipsDND>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

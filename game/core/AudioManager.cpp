@@ -30,8 +30,7 @@ LevelDetailsForCampaign* CampaignLevel() {
 }  // namespace
 
 AudioManager* AudioManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<AudioManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void AudioManager::Start() {

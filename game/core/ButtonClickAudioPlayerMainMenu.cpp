@@ -15,8 +15,7 @@ const bool registered =
 }
 
 ButtonClickAudioPlayerMainMenu* ButtonClickAudioPlayerMainMenu::GetInstance() {
-  if (!_instance) _instance = engine::FindObjectOfType<ButtonClickAudioPlayerMainMenu>();
-  return _instance.get();
+  return engine::CachedInstance(_instance);
 }
 
 void ButtonClickAudioPlayerMainMenu::Awake() {

@@ -14,8 +14,7 @@ const bool registered =
 }  // namespace
 
 CountryToLanguageMapper* CountryToLanguageMapper::GetInstance() {
-  if (!_instance) _instance = engine::FindObjectOfType<CountryToLanguageMapper>();
-  return _instance.get();
+  return engine::CachedInstance(_instance);
 }
 
 void CountryToLanguageMapper::Awake() {

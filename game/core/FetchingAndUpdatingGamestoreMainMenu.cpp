@@ -25,8 +25,7 @@ bool IsGunId(int id) {
 }  // namespace
 
 FetchingAndUpdatingGamestoreMainMenu* FetchingAndUpdatingGamestoreMainMenu::GetInstance() {
-  if (!_instance) _instance = engine::FindObjectOfType<FetchingAndUpdatingGamestoreMainMenu>();
-  return _instance.get();
+  return engine::CachedInstance(_instance);
 }
 
 void FetchingAndUpdatingGamestoreMainMenu::Awake() {

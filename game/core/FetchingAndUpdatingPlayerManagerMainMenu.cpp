@@ -25,8 +25,7 @@ const bool registered = engine::ProcessStatics::Register(
 }
 
 FetchingAndUpdatingPlayerManagerMainMenu* FetchingAndUpdatingPlayerManagerMainMenu::GetInstance() {
-  if (!_instance) _instance = engine::FindObjectOfType<FetchingAndUpdatingPlayerManagerMainMenu>();
-  return _instance.get();
+  return engine::CachedInstance(_instance);
 }
 
 void FetchingAndUpdatingPlayerManagerMainMenu::Awake() {

@@ -38,8 +38,7 @@ std::string UnlockKey(const std::string& gunsName) {
 }  // namespace
 
 NewGunsUnlockDetails* NewGunsUnlockDetails::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<NewGunsUnlockDetails>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void NewGunsUnlockDetails::Awake() {

@@ -13,8 +13,7 @@ const bool registered =
 }
 
 PlayerManagerMainMenu* PlayerManagerMainMenu::GetInstance() {
-  if (!_instance) _instance = engine::FindObjectOfType<PlayerManagerMainMenu>();
-  return _instance.get();
+  return engine::CachedInstance(_instance);
 }
 
 void PlayerManagerMainMenu::Start() {

@@ -28,8 +28,7 @@ int Raise(std::string_view key) {
 }  // namespace
 
 PlayerPrefsValuesAll* PlayerPrefsValuesAll::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<PlayerPrefsValuesAll>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void PlayerPrefsValuesAll::Start() {

@@ -180,8 +180,7 @@ PersonalInfoMainMenu* LiveProfile() {
 }  // namespace
 
 RemoteValueFetch* RemoteValueFetch::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<RemoteValueFetch>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 RemoteValueFetch::Split RemoteValueFetch::SplitBullets(int total, int capacity) {

@@ -1,6 +1,7 @@
 #include "frontend/LevelsListManager.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "match/LevelDetailsForCampaign.h"
 
 engine::Ref<LevelsListManager> LevelsListManager::Instance;
@@ -11,8 +12,7 @@ const bool registered =
 }  // namespace
 
 LevelsListManager* LevelsListManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<LevelsListManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void LevelsListManager::Awake() {

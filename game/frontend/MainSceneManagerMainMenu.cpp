@@ -11,8 +11,7 @@ const bool registered =
 }
 
 MainSceneManagerMainMenu* MainSceneManagerMainMenu::GetInstance() {
-  if (!_instance) _instance = engine::FindObjectOfType<MainSceneManagerMainMenu>();
-  return _instance.get();
+  return engine::CachedInstance(_instance);
 }
 
 engine::Coroutine MainSceneManagerMainMenu::LoadPlayerInfo() {

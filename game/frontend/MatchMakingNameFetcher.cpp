@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/presentation/AudioSource.h"
 #include "frontend/MatchMakingSoldierManager.h"
 #include "match/HealthObjectsGetter.h"
@@ -22,8 +23,7 @@ const bool registered = engine::ProcessStatics::Register([] {
 }  // namespace
 
 MatchMakingNameFetcher* MatchMakingNameFetcher::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<MatchMakingNameFetcher>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void MatchMakingNameFetcher::Start() {

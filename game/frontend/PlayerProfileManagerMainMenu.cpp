@@ -11,8 +11,7 @@ const bool registered =
 }
 
 PlayerProfileManagerMainMenu* PlayerProfileManagerMainMenu::GetInstance() {
-  if (!_instance) _instance = engine::FindObjectOfType<PlayerProfileManagerMainMenu>();
-  return _instance.get();
+  return engine::CachedInstance(_instance);
 }
 
 engine::Coroutine PlayerProfileManagerMainMenu::LoadStats() {

@@ -11,6 +11,5 @@ const bool registered =
 }
 
 WeaponSelectorButtonsMainMenu* WeaponSelectorButtonsMainMenu::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<WeaponSelectorButtonsMainMenu>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

@@ -8,6 +8,7 @@
 #include "core/PlayerPrefsValuesAll.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/presentation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -65,8 +66,7 @@ int TeamWinValue(int base, int step, int cap, int played) {
 }  // namespace
 
 AchievementPanelControler* AchievementPanelControler::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<AchievementPanelControler>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 const engine::MethodTable* AchievementPanelControler::Methods() const {

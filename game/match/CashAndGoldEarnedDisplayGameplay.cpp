@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 CashAndGoldEarnedDisplayGameplay* CashAndGoldEarnedDisplayGameplay::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<CashAndGoldEarnedDisplayGameplay>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

@@ -1,6 +1,7 @@
 #include "match/DrumObjectsGetter.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 
 engine::Ref<DrumObjectsGetter> DrumObjectsGetter::Instance;
 
@@ -10,6 +11,5 @@ const bool registered =
 }  // namespace
 
 DrumObjectsGetter* DrumObjectsGetter::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<DrumObjectsGetter>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

@@ -1,6 +1,7 @@
 #include "match/FeaturesAccordingToLevel.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "match/DrumObjectsGetter.h"
 #include "match/HealthObjectsGetter.h"
 
@@ -12,8 +13,7 @@ const bool registered =
 }  // namespace
 
 FeaturesAccordingToLevel* FeaturesAccordingToLevel::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<FeaturesAccordingToLevel>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void FeaturesAccordingToLevel::Start() {

@@ -1,6 +1,7 @@
 #include "match/GameComponentsDoNotDestroy.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 
 engine::Ref<GameComponentsDoNotDestroy> GameComponentsDoNotDestroy::Instance;
 bool GameComponentsDoNotDestroy::MatchStatisticsSaved = false;
@@ -13,8 +14,7 @@ const bool registered = engine::ProcessStatics::Register([] {
 }  // namespace
 
 GameComponentsDoNotDestroy* GameComponentsDoNotDestroy::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<GameComponentsDoNotDestroy>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void GameComponentsDoNotDestroy::Start() {

@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/PlayerPrefsValuesAll.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/ui/Text.h"
@@ -45,8 +46,7 @@ void StopClock() {
 }  // namespace
 
 GameFinishedManager* GameFinishedManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<GameFinishedManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 const engine::MethodTable* GameFinishedManager::Methods() const {

@@ -13,6 +13,7 @@
 #include "core/Constants.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/presentation/AudioSource.h"
 #include "frontend/SettingsMainMenu.h"
@@ -55,8 +56,7 @@ void StopAgent(MonsterController& soldier) {
 }  // namespace
 
 GameManager* GameManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<GameManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void GameManager::Start() {

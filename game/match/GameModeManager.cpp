@@ -8,6 +8,7 @@
 #include "combat/SoldiersNavmeshBaseOffsetManager.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
 #include "match/LevelDesigner.h"
@@ -33,8 +34,7 @@ MonsterController* SoldierOf(const engine::Ref<engine::GameObject>& g) {
 }  // namespace
 
 GameModeManager* GameModeManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<GameModeManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void GameModeManager::Start() {

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/presentation/AudioSource.h"
 #include "match/AchievementPanelControler.h"
 #include "match/GameManager.h"
@@ -19,8 +20,7 @@ const bool registered =
 }  // namespace
 
 GamePlayAdRewardManager* GamePlayAdRewardManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<GamePlayAdRewardManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 const engine::MethodTable* GamePlayAdRewardManager::Methods() const {

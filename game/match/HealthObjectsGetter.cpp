@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "match/GameModeManager.h"
 #include "match/LevelDesigner.h"
 
@@ -15,8 +16,7 @@ const bool registered =
 }  // namespace
 
 HealthObjectsGetter* HealthObjectsGetter::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<HealthObjectsGetter>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 int HealthObjectsGetter::KitsKept(int level, int boxes) {

@@ -6,6 +6,7 @@
 #include "combat/PlayersHealthManager.h"
 #include "core/GunUpgradeDetail.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "frontend/LevelsListManager.h"
 #include "match/GameManager.h"
 #include "match/LevelDesigner.h"
@@ -23,8 +24,7 @@ float Percent(int value) {
 }  // namespace
 
 LevelDifficultyManager* LevelDifficultyManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<LevelDifficultyManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void LevelDifficultyManager::SetLevelsDifficultyValues(const LevelDetailsForCampaign& record) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -14,8 +15,7 @@ const bool registered =
 }  // namespace
 
 LivesAndKillsInLevelIndication* LivesAndKillsInLevelIndication::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<LivesAndKillsInLevelIndication>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void LivesAndKillsInLevelIndication::AddNewKill(int kills, int killsNeeded) {

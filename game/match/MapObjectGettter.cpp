@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 MapObjectGettter* MapObjectGettter::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<MapObjectGettter>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

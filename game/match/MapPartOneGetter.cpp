@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 MapPartOneGetter* MapPartOneGetter::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<MapPartOneGetter>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

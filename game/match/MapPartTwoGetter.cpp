@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 MapPartTwoGetter* MapPartTwoGetter::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<MapPartTwoGetter>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

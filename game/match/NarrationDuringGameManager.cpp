@@ -21,8 +21,7 @@ void Show(const engine::Ref<engine::GameObject>& g, bool on) {
 }  // namespace
 
 NarrationDuringGameManager* NarrationDuringGameManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<NarrationDuringGameManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void NarrationDuringGameManager::Start() {

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/presentation/AudioSource.h"
 #include "match/GameManager.h"
 #include "match/Timer.h"
@@ -15,8 +16,7 @@ const bool registered =
 }  // namespace
 
 OfflineModeGameFinished* OfflineModeGameFinished::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<OfflineModeGameFinished>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void OfflineModeGameFinished::GameFinished() {

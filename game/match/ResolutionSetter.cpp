@@ -1,6 +1,7 @@
 #include "match/ResolutionSetter.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 
 engine::Ref<ResolutionSetter> ResolutionSetter::Instance;
 
@@ -10,6 +11,5 @@ const bool registered =
 }  // namespace
 
 ResolutionSetter* ResolutionSetter::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<ResolutionSetter>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/ui/Text.h"
@@ -29,8 +30,7 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
 }  // namespace
 
 Timer* Timer::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<Timer>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void Timer::Start() {

@@ -10,6 +10,7 @@
 #include "core/Debugger.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/ui/Image.h"
@@ -41,8 +42,7 @@ void Show(const engine::Ref<engine::GameObject>& g, bool on) {
 }  // namespace
 
 UIManagerGameplay* UIManagerGameplay::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<UIManagerGameplay>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void UIManagerGameplay::Start() {

@@ -34,8 +34,7 @@ int KillsLeft() {
 }  // namespace
 
 VoiceOverManager* VoiceOverManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<VoiceOverManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void VoiceOverManager::Start() {

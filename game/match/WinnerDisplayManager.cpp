@@ -8,6 +8,7 @@
 #include "core/Constants.h"
 #include "core/PlayerPrefsValuesAll.h"
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/GameFinishedManager.h"
@@ -50,8 +51,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 WinnerDisplayManager* WinnerDisplayManager::GetInstance() {
-  if (!_instance) _instance = engine::FindObjectOfType<WinnerDisplayManager>();
-  return _instance.get();
+  return engine::CachedInstance(_instance);
 }
 
 const engine::MethodTable* WinnerDisplayManager::Methods() const {

@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 HostageRescueTutorial* HostageRescueTutorial::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<HostageRescueTutorial>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

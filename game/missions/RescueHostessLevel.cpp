@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 RescueHostessLevel* RescueHostessLevel::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<RescueHostessLevel>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

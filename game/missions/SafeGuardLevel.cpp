@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 SafeGuardLevel* SafeGuardLevel::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<SafeGuardLevel>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

@@ -11,6 +11,5 @@ const bool registered =
 }  // namespace
 
 SniperLevelManager* SniperLevelManager::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<SniperLevelManager>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }

@@ -1,6 +1,7 @@
 #include "services/AdRequestHandler.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "platform/IAdNetwork.h"
 #include "platform/Services.h"
 #include "services/FireBaseEventsManagerTorvik.h"
@@ -27,8 +28,7 @@ platform::IAdNetwork& Network() {
 }  // namespace
 
 AdRequestHandler* AdRequestHandler::GetInstance() {
-  if (!_instance) _instance = engine::FindObjectOfType<AdRequestHandler>();
-  return _instance.get();
+  return engine::CachedInstance(_instance);
 }
 
 void AdRequestHandler::Awake() {

@@ -1,6 +1,7 @@
 #include "services/DontReportAnrTest.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 
 engine::Ref<DontReportAnrTest> DontReportAnrTest::Instance;
 bool DontReportAnrTest::IsCreated = false;
@@ -13,8 +14,7 @@ const bool registered = engine::ProcessStatics::Register([] {
 }  // namespace
 
 DontReportAnrTest* DontReportAnrTest::GetInstance() {
-  if (!Instance) Instance = engine::FindObjectOfType<DontReportAnrTest>();
-  return Instance.get();
+  return engine::CachedInstance(Instance);
 }
 
 void DontReportAnrTest::Awake() {

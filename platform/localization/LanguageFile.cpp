@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -27,12 +28,9 @@ bool NonEmptyText(const nlohmann::json& j, const char* key) {
 
 std::optional<LanguageTable> LanguageFile::Parse(std::string_view text,
                                                  const std::string& fileName) {
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text);
-  } catch (const std::exception&) {
-    return Reject(fileName, "not valid JSON");
-  }
+  auto parsed = engine::ParseBoundedJson(text);
+  if (!parsed) return Reject(fileName, "not valid JSON");
+  nlohmann::json root = std::move(*parsed);
   if (!root.is_object()) return Reject(fileName, "not a JSON object");
   if (!NonEmptyText(root, "name")) return Reject(fileName, "field \"name\" is not a text");
   if (!NonEmptyText(root, "code")) return Reject(fileName, "field \"code\" is not a text");

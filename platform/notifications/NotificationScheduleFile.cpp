@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -102,7 +103,9 @@ NotificationSchedule NotificationScheduleFile::Load(const std::string& path) {
   if (!text) return {};
   std::string name = std::filesystem::path(path).filename().string();
   try {
-    return Parse(json::parse(*text));
+    auto parsed = engine::ParseBoundedJson(*text);
+    if (!parsed) throw std::runtime_error("not valid JSON");
+    return Parse(*parsed);
   } catch (const Damaged& e) {
     engine::Log::Warning(name + " is damaged (" + e.what() + "); no notifications are kept");
   } catch (const std::exception&) {

@@ -18,6 +18,7 @@ class LocalHttpServer {
     std::string body;
     std::string extraHeaders;  // "Name: value\r\n" lines
     bool hang = false;
+    int delayMs = 0;  // a slow server: the answer leaves after this long
   };
 
   LocalHttpServer();

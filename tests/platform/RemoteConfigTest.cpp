@@ -133,6 +133,24 @@ TEST_F(RemoteConfigTest, ADamagedSecondFetchDropsTheFirstValues) {
   EXPECT_EQ(config->GetInt("CheckInternetAfterLevel"), 45);
 }
 
+// Copying or walking a document recurses; a hostile depth must be a failed read, not a crash.
+TEST_F(RemoteConfigTest, ADeeplyNestedFileIsAFailedFetch) {
+  WriteFile(R"({"CheckInternetAfterLevel": 12})");
+  Fetch();
+  const int depth = 1'000'000;
+  WriteFile(R"({"CheckInternetAfterLevel": 7, "deep": )" + std::string(depth, '[') +
+            std::string(depth, ']') + "}");
+  Fetch();
+  EXPECT_EQ(completions, (std::vector<bool>{true, false}));
+  EXPECT_EQ(config->GetInt("CheckInternetAfterLevel"), 45);
+  // Brackets inside texts are not nesting.
+  WriteFile(R"({"CheckInternetAfterLevel": 9, "FlagImageLink": ")" + std::string(1000, '[') +
+            R"(\"[{"})");
+  Fetch();
+  EXPECT_EQ(completions.back(), true);
+  EXPECT_EQ(config->GetInt("CheckInternetAfterLevel"), 9);
+}
+
 TEST(RemoteConfigSetConversions, ReadEachTypeAsTheMainstreamClientsDo) {
   RemoteConfigSet set;
   set.SetFetched({{"t", "TRUE"},

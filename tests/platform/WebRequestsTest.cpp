@@ -116,6 +116,19 @@ TEST_F(LocalWebRequestsTest, ServerThatNeverAnswersTimesOut) {
   EXPECT_EQ(r.result, WebResult::ConnectionError);
 }
 
+TEST_F(LocalWebRequestsTest, TimeoutZeroMeansNoTimeout) {
+  LocalHttpServer server;
+  LocalHttpServer::Route slow{200, "late but here", "", false, 150};
+  server.Add("/slow", slow);
+  WebRequest request;
+  request.url = server.Url("/slow");
+  request.connectTimeoutSeconds = 0;
+  request.timeoutSeconds = 0;
+  WebResponse r = Fetch(request);
+  EXPECT_EQ(r.result, WebResult::Success) << r.error;
+  EXPECT_EQ(Text(r), "late but here");
+}
+
 TEST_F(LocalWebRequestsTest, BodyOverTheCapIsRefused) {
   LocalHttpServer server;
   server.Add("/big", {200, std::string(5000, 'x'), "", false});

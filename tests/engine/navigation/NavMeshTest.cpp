@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshBuilder.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -195,3 +196,34 @@ TEST_F(NavMeshBuildTest, TheGroundInsideATallBoxIsNotWalkable) {
 }
 
 }  // namespace
+
+// A map's mesh is baked once: the same agent sizes and boxes, under another name or after a
+// reset, reuse the bake and give the same routes; other input bakes anew.
+TEST_F(NavMeshBuildTest, TheSameInputReusesItsBakeAcrossNamesAndResets) {
+  BuildYard();
+  NavMeshPath first;
+  ASSERT_TRUE(
+      NavMesh::CalculatePath({-10.f, 0.f, 0.f}, {10.f, 0.f, 0.f}, NavMesh::AllAreas, first));
+  const std::uint64_t bakes = NavMeshBuilder::BakeCount();
+  Runtime::Reset();
+  ASSERT_TRUE(NavMesh::Build(Agent("Another Name"), Ground(), Wall()));
+  EXPECT_EQ(NavMeshBuilder::BakeCount(), bakes);
+  NavMeshPath again;
+  ASSERT_TRUE(
+      NavMesh::CalculatePath({-10.f, 0.f, 0.f}, {10.f, 0.f, 0.f}, NavMesh::AllAreas, again));
+  EXPECT_EQ(again.corners, first.corners);
+  EXPECT_EQ(again.status, first.status);
+
+  NavMeshBuildSettings wider = Agent("Another Name");
+  wider.agentRadius = 0.8f;
+  ASSERT_TRUE(NavMesh::Build(wider, Ground(), Wall()));
+  EXPECT_EQ(NavMeshBuilder::BakeCount(), bakes + 1) << "other sizes are another bake";
+  std::vector<NavBox> moved = Wall();
+  moved[0].center.z += 1.f;
+  ASSERT_TRUE(NavMesh::Build(Agent("Another Name"), Ground(), moved));
+  EXPECT_EQ(NavMeshBuilder::BakeCount(), bakes + 2);
+  NavMeshPath around;
+  ASSERT_TRUE(
+      NavMesh::CalculatePath({-10.f, 0.f, 0.f}, {10.f, 0.f, 0.f}, NavMesh::AllAreas, around));
+  EXPECT_NE(around.corners, first.corners) << "a moved wall is another bake";
+}
