@@ -79,13 +79,39 @@ class NrbfDecoder {
     }
   }
 
-  // The `_items`/`_array` member of a list or queue and its elements.
+  // The `_items`/`_array` member of a list or queue of E and its elements: the platform's typed
+  // array ("E[]" of E's library, or a system class for system element types), or the untyped
+  // object array that earlier builds of the game wrote.
+  template <class E>
   const NrbfNode* ElementArray(const NrbfNode& n, std::size_t i, const char* name) {
     const NrbfClassLayout& l = g_.layouts[n.layout];
-    if (!MemberMatches(l, i, name, {BinaryType::ObjectArray, PrimitiveType::None, {}, {}}))
-      return nullptr;
+    if (l.memberNames[i] != name) return Missing(l.name + ": expected member " + name);
+    std::string element = detail::TypeName<E>(names_);
+    std::string library = detail::LibraryName<E>(names_);
+    bool ok = false;
+    switch (l.memberTypes[i]) {
+      case BinaryType::ObjectArray:
+        ok = true;
+        break;
+      case BinaryType::Class:
+        ok =
+            l.memberClassNames[i] == element + "[]" && g_.Library(l.memberLibraryIds[i]) == library;
+        break;
+      case BinaryType::SystemClass:
+        ok = library.empty() && l.memberClassNames[i] == element + "[]";
+        break;
+      default:
+        break;
+    }
+    if (!ok) return Missing(l.name + ": member " + name + " has an unexpected type");
     const NrbfNode* a = NodeOf(n.values[i]);
     if (!a || a->kind != NrbfNode::Kind::ObjectArray) return Missing(l.name + ": no element array");
+    if (a->elementKind == BinaryType::Class &&
+        (a->elementClass != element || g_.Library(a->elementLibraryId) != library))
+      return Missing(l.name + ": array of an unexpected element type");
+    if (a->elementKind == BinaryType::SystemClass &&
+        (a->elementClass != element || !library.empty()))
+      return Missing(l.name + ": array of an unexpected element type");
     return a;
   }
 
@@ -140,7 +166,7 @@ class NrbfDecoder {
     } else if constexpr (detail::List<F>) {
       const NrbfNode* n = ClassNode(v, detail::TypeName<F>(names_), {}, 3);
       if (!n) return false;
-      const NrbfNode* items = ElementArray(*n, 0, "_items");
+      const NrbfNode* items = ElementArray<typename detail::VectorOf<F>::element>(*n, 0, "_items");
       std::int32_t size = 0, version = 0;
       if (!items || !Int32Member(*n, 1, "_size", size) || !Int32Member(*n, 2, "_version", version))
         return false;
@@ -151,7 +177,7 @@ class NrbfDecoder {
       const NrbfNode* n =
           ClassNode(v, detail::TypeName<F>(names_), std::string(kSystemLibraryName), 5);
       if (!n) return false;
-      const NrbfNode* items = ElementArray(*n, 0, "_array");
+      const NrbfNode* items = ElementArray<typename detail::DequeOf<F>::element>(*n, 0, "_array");
       std::int32_t head = 0, tail = 0, size = 0, version = 0;
       if (!items || !Int32Member(*n, 1, "_head", head) || !Int32Member(*n, 2, "_tail", tail) ||
           !Int32Member(*n, 3, "_size", size) || !Int32Member(*n, 4, "_version", version))

@@ -44,8 +44,13 @@ struct NrbfNode {
   Kind kind = Kind::Class;
   std::uint32_t layout = 0;                         // Class
   PrimitiveType elementType = PrimitiveType::None;  // PrimitiveArray
-  std::string text;                                 // String
-  std::vector<NrbfValue> values;                    // members or elements
+  // ObjectArray: the element type a typed array (BinaryArray) declares; Object for the
+  // untyped object[] form.
+  BinaryType elementKind = BinaryType::Object;
+  std::string elementClass;
+  std::int32_t elementLibraryId = 0;
+  std::string text;               // String
+  std::vector<NrbfValue> values;  // members or elements
 };
 
 // A whole parsed stream with every reference resolved: nodes, class layouts, libraries and

@@ -295,6 +295,65 @@ class Parser {
     }
   }
 
+  std::uint32_t PrimitiveArray(std::int32_t id, std::size_t length, PrimitiveType p) {
+    Need(length * PrimitiveSize(p));
+    Count(length, totalValues_);
+    std::uint32_t node = NewNode(id, NrbfNode::Kind::PrimitiveArray);
+    std::vector<NrbfValue> values(length);
+    for (auto& v : values) {
+      v.kind = NrbfValue::Kind::Primitive;
+      v.primitive = p;
+      v.bits = PrimValue(p);
+    }
+    g_.nodes[node].elementType = p;
+    g_.nodes[node].values = std::move(values);
+    return node;
+  }
+
+  // The typed form the platform uses for arrays of a declared element type, such as the
+  // backing arrays of generic lists and queues. Only one-dimensional arrays are accepted.
+  std::uint32_t ReadBinaryArray(int depth) {
+    std::int32_t id = I32();
+    if (U8() != static_cast<std::uint8_t>(BinaryArrayType::Single))
+      throw ParseError("unsupported array shape");
+    if (I32() != 1) throw ParseError("unsupported array shape");
+    std::size_t length = Count(NrbfLimits::kMaxArrayLength);
+    std::uint8_t t = U8();
+    if (t > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+      throw ParseError("unknown member type");
+    auto type = static_cast<BinaryType>(t);
+    std::string className;
+    std::int32_t libraryId = 0;
+    PrimitiveType primitive = PrimitiveType::None;
+    switch (type) {
+      case BinaryType::Primitive:
+        return PrimitiveArray(id, length, Prim());
+      case BinaryType::PrimitiveArray:
+        primitive = Prim();
+        break;
+      case BinaryType::SystemClass:
+        className = Str();
+        break;
+      case BinaryType::Class:
+        className = Str();
+        libraryId = I32();
+        break;
+      default:
+        break;
+    }
+    Count(length, totalValues_);
+    bool strings = type == BinaryType::String;
+    std::uint32_t node =
+        NewNode(id, strings ? NrbfNode::Kind::StringArray : NrbfNode::Kind::ObjectArray);
+    NrbfNode& n = g_.nodes[node];
+    n.elementKind = type;
+    n.elementType = primitive;
+    n.elementClass = std::move(className);
+    n.elementLibraryId = libraryId;
+    ReadElements(node, length, depth);
+    return node;
+  }
+
   std::uint32_t ReadObject(RecordType t, int depth) {
     if (depth > NrbfLimits::kMaxDepth) throw ParseError("nesting too deep");
     switch (t) {
@@ -326,20 +385,10 @@ class Parser {
       case RecordType::ArraySinglePrimitive: {
         std::int32_t id = I32();
         std::size_t length = Count(NrbfLimits::kMaxArrayLength);
-        PrimitiveType p = Prim();
-        Need(length * PrimitiveSize(p));
-        Count(length, totalValues_);
-        std::uint32_t node = NewNode(id, NrbfNode::Kind::PrimitiveArray);
-        std::vector<NrbfValue> values(length);
-        for (auto& v : values) {
-          v.kind = NrbfValue::Kind::Primitive;
-          v.primitive = p;
-          v.bits = PrimValue(p);
-        }
-        g_.nodes[node].elementType = p;
-        g_.nodes[node].values = std::move(values);
-        return node;
+        return PrimitiveArray(id, length, Prim());
       }
+      case RecordType::BinaryArray:
+        return ReadBinaryArray(depth);
       case RecordType::ArraySingleObject:
       case RecordType::ArraySingleString: {
         std::int32_t id = I32();

@@ -44,6 +44,8 @@ class NrbfWriter {
   void ArraySinglePrimitive(std::int32_t id, std::int32_t length, PrimitiveType type);
   void ArraySingleObject(std::int32_t id, std::int32_t length);
   void ArraySingleString(std::int32_t id, std::int32_t length);
+  // A one-dimensional typed array; `element` gives the element type (its name is unused).
+  void BinaryArray(std::int32_t id, std::int32_t length, const NrbfMemberType& element);
   void MessageEnd();
 
   // Raw values, little-endian.
@@ -67,6 +69,7 @@ class NrbfWriter {
   void ClassInfo(std::int32_t id, std::string_view name,
                  const std::vector<NrbfMemberType>& members);
   void MemberTypes(const std::vector<NrbfMemberType>& members);
+  void AdditionalInfo(const NrbfMemberType& m);
 
   std::vector<std::uint8_t> bytes_;
 };

@@ -93,7 +93,7 @@ TEST_F(PlayerProfile, ADamagedProfileOnALaterRunIsNotReseeded) {
   }
   OpenMenu();
   EXPECT_EQ(Profile().TotalCash, 0u);
-  EXPECT_EQ(Profile().UserName, "");
+  EXPECT_FALSE(Profile().UserName.has_value());
 }
 
 // A second visit to the menu in one run: the new singletons remove themselves, and the kept
