@@ -21,6 +21,26 @@ FileManagerMainMenu::FileManagerMainMenu()
   std::filesystem::create_directories(
       std::filesystem::path(_persistentDataPath) / PlayerConstantDataMainMenu::FILEDIRECTORY, ec);
   if (ec) Debugger::Log(_persistentDataPath + ": cannot create the save folder");
+  RemoveStaleTemporaries();
+}
+
+void FileManagerMainMenu::RemoveStaleTemporaries() const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path folder = fs::path(_persistentDataPath) / PlayerConstantDataMainMenu::FILEDIRECTORY;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    std::size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0) continue;
+    std::string_view rest = std::string_view(name).substr(at + 4);
+    if (rest.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    std::error_code removed;
+    if (it->is_regular_file(removed)) fs::remove(it->path(), removed);
+  }
+}
+
+void FileManagerMainMenu::NoteIfUnreadable(const std::string& path) {
+  if (engine::AtomicFile::Exists(path)) unreadable_.insert(path);
 }
 
 FileManagerMainMenu& FileManagerMainMenu::GetInstance() {
@@ -58,7 +78,19 @@ bool FileManagerMainMenu::ReadSaveFile(const std::string& path,
 }
 
 bool FileManagerMainMenu::WriteSaveFile(const std::string& path,
-                                        const std::vector<std::uint8_t>& bytes) const {
+                                        const std::vector<std::uint8_t>& bytes) {
+  auto unreadable = unreadable_.find(path);
+  if (unreadable != unreadable_.end()) {
+    if (engine::AtomicFile::Exists(path)) {
+      auto aside = engine::AtomicFile::SetAside(path);
+      if (!aside) {
+        Debugger::Log(path + ": the unreadable file could not be set aside; it is not replaced");
+        return false;
+      }
+      Debugger::Log(path + ": the unreadable file is kept as " + *aside);
+    }
+    unreadable_.erase(unreadable);
+  }
   if (engine::AtomicFile::Write(path, bytes)) return true;
   Debugger::Log(path + ": the save failed; the previous file is kept");
   return false;

@@ -148,6 +148,7 @@ TEST_F(Ledger, SpareBulletsBecomeAMagazineOnlyWithAMagazineSize) {
 
 TEST_F(Ledger, MatchesFoldIntoTheProfileAndTheCampaignListGrows) {
   OpenMenu();
+  R::FetchDataFromRemote();  // the pre-match screen loads the ledger
   auto* data = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance();
   data->LevelInfos->assign({{1}, {2}, {3}});
   R::UpdateGameNumber();
