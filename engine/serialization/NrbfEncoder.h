@@ -3,7 +3,6 @@
 #include <bit>
 #include <climits>
 #include <deque>
-#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -27,7 +26,7 @@ namespace engine::serialization {
 // Throws std::length_error when a count does not fit the format.
 class NrbfEncoder {
  public:
-  explicit NrbfEncoder(const NrbfNames& names) : names_(names) {}
+  explicit NrbfEncoder(const NrbfNames& names) : names_(names) { w_.Reserve(4096); }
 
   template <class T>
   std::vector<std::uint8_t> Encode(const T& root) {
@@ -36,9 +35,9 @@ class NrbfEncoder {
     w_.Header(id);
     WriteObject(root, id);
     while (!pending_.empty()) {
-      auto next = std::move(pending_.front());
+      Pending next = pending_.front();
       pending_.pop_front();
-      next();
+      next.write(*this, next.object, next.id, next.capacity);
     }
     w_.MessageEnd();
     return w_.Take();
@@ -165,27 +164,44 @@ class NrbfEncoder {
     } else {
       std::int32_t id = NewId();
       w_.MemberReference(id);
-      const F* p = &f;  // lives until Encode returns: it is part of the root
-      pending_.push_back([this, p, id] { WriteObject(*p, id); });
+      // `f` lives until Encode returns: it is part of the root.
+      pending_.push_back({&WriteLater<F>, &f, id, 0});
     }
   }
 
-  // The backing array of a list or queue, written once its owner is complete.
+  // An object written once the current one is complete (no allocation per object).
+  struct Pending {
+    void (*write)(NrbfEncoder&, const void*, std::int32_t, std::int32_t);
+    const void* object;
+    std::int32_t id;
+    std::int32_t capacity;
+  };
+
+  template <class F>
+  static void WriteLater(NrbfEncoder& e, const void* object, std::int32_t id, std::int32_t) {
+    e.WriteObject(*static_cast<const F*>(object), id);
+  }
+
+  // The backing array of a list or queue.
+  template <class Seq>
+  static void WriteArray(NrbfEncoder& e, const void* object, std::int32_t id,
+                         std::int32_t capacity) {
+    using E = typename Seq::value_type;
+    const Seq& elements = *static_cast<const Seq*>(object);
+    e.w_.BinaryArray(id, capacity, e.ArrayOf<E>("", false));
+    for (const auto& element : elements) e.WriteValue(element);
+    std::int32_t spare = capacity - Length(elements.size());
+    if constexpr (detail::ByReference<E>()) {
+      e.w_.NullRun(spare);
+    } else {
+      static const E blank{};  // outlives the message: a value record may defer members
+      for (std::int32_t i = 0; i < spare; ++i) e.WriteValue(blank);
+    }
+  }
+
   template <class Seq>
   void Defer(const Seq& elements, std::int32_t id, std::int32_t capacity) {
-    using E = typename Seq::value_type;
-    const Seq* p = &elements;
-    pending_.push_back([this, p, id, capacity] {
-      w_.BinaryArray(id, capacity, ArrayOf<E>("", false));
-      for (const auto& e : *p) WriteValue(e);
-      std::int32_t spare = capacity - Length(p->size());
-      if constexpr (detail::ByReference<E>()) {
-        w_.NullRun(spare);
-      } else {
-        static const E blank{};  // outlives the message: a value record may defer members
-        for (std::int32_t i = 0; i < spare; ++i) WriteValue(blank);
-      }
-    });
+    pending_.push_back({&WriteArray<Seq>, &elements, id, capacity});
   }
 
   template <class F>
@@ -252,7 +268,7 @@ class NrbfEncoder {
   std::int32_t next_ = 1;
   std::map<std::string, std::int32_t> libraries_;
   std::vector<std::pair<const void*, std::int32_t>> metadata_;
-  std::deque<std::function<void()>> pending_;
+  std::deque<Pending> pending_;
 };
 
 }  // namespace engine::serialization

@@ -61,6 +61,7 @@ class NrbfWriter {
   // A length-prefixed string: its UTF-8 byte count in 7-bit groups, then the bytes.
   void String(std::string_view s);
 
+  void Reserve(std::size_t n) { bytes_.reserve(n); }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
   std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 

@@ -32,6 +32,18 @@ std::string AtomicFile::TemporaryPath(const std::string& path) {
   return path + ".tmp";
 }
 
+void AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    std::size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0) continue;
+    if (name.find_first_not_of("0123456789", at + 4) != std::string::npos) continue;
+    std::error_code removed;
+    if (it->is_regular_file(removed)) fs::remove(it->path(), removed);
+  }
+}
+
 std::optional<std::string> AtomicFile::SetAside(const std::string& path) {
   for (int n = 0; n < 100000; ++n) {
     std::string target = path + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));

@@ -23,6 +23,9 @@ class AtomicFile {
   // Creates the folders above `path`.
   static bool EnsureParent(const std::string& path);
   static std::string TemporaryPath(const std::string& path);
+  // Removes the temporary files interrupted saves left in `folder` ("*.tmp", and "*.tmp<pid>"
+  // of builds that named them by process). Run at start, before any save of the run.
+  static void RemoveStaleTemporaries(const std::string& folder);
 
   // Moves a file that could not be read out of the way, keeping it: to "<path>.damaged", or
   // "<path>.damaged.1", ".2", ... when that is taken. An earlier set-aside file is never

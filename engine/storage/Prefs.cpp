@@ -134,6 +134,7 @@ Store& Loaded() {
   s.loaded = true;
   s.damaged = false;
   s.values.clear();
+  AtomicFile::RemoveStaleTemporaries(Application::persistentDataPath());
   auto text = AtomicFile::ReadText(Prefs::FilePath());
   if (!text) return s;
   if (auto j = ParseBounded(*text)) {

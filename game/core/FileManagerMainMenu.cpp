@@ -21,22 +21,9 @@ FileManagerMainMenu::FileManagerMainMenu()
   std::filesystem::create_directories(
       std::filesystem::path(_persistentDataPath) / PlayerConstantDataMainMenu::FILEDIRECTORY, ec);
   if (ec) Debugger::Log(_persistentDataPath + ": cannot create the save folder");
-  RemoveStaleTemporaries();
-}
-
-void FileManagerMainMenu::RemoveStaleTemporaries() const {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path folder = fs::path(_persistentDataPath) / PlayerConstantDataMainMenu::FILEDIRECTORY;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    std::size_t at = name.rfind(".tmp");
-    if (at == std::string::npos || at == 0) continue;
-    std::string_view rest = std::string_view(name).substr(at + 4);
-    if (rest.find_first_not_of("0123456789") != std::string_view::npos) continue;
-    std::error_code removed;
-    if (it->is_regular_file(removed)) fs::remove(it->path(), removed);
-  }
+  engine::AtomicFile::RemoveStaleTemporaries(
+      (std::filesystem::path(_persistentDataPath) / PlayerConstantDataMainMenu::FILEDIRECTORY)
+          .string());
 }
 
 void FileManagerMainMenu::NoteIfUnreadable(const std::string& path) {

@@ -131,8 +131,6 @@ class FileManagerMainMenu {
   bool ReadSaveFile(const std::string& path, std::vector<std::uint8_t>& bytes) const;
   bool WriteSaveFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
   void NoteIfUnreadable(const std::string& path);
-  // Interrupted saves of earlier builds left temporary files under their own names.
-  void RemoveStaleTemporaries() const;
   std::optional<JsonPackager> ReadJson(const std::string& filePath) const;
 
   template <class T>

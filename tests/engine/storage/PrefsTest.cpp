@@ -124,3 +124,15 @@ TEST_F(StoredSettings, AnInterruptedSaveLeavesOneTemporaryThatTheNextSaveReuses)
   EXPECT_EQ(Text(path), "new");
   EXPECT_FALSE(fs::exists(AtomicFile::TemporaryPath(path)));
 }
+
+TEST_F(StoredSettings, TemporariesOfInterruptedSavesAreRemovedAtStart) {
+  std::string folder = Application::persistentDataPath();
+  Put(folder + "/prefs.json.tmp", "x");
+  Put(folder + "/prefs.json.tmp4242", "x");  // named by process in earlier builds
+  Put(folder + "/notes.tmpl", "kept");
+  SimulateRestart();
+  Prefs::HasKey("any");  // the first use loads
+  EXPECT_FALSE(fs::exists(folder + "/prefs.json.tmp"));
+  EXPECT_FALSE(fs::exists(folder + "/prefs.json.tmp4242"));
+  EXPECT_TRUE(fs::exists(folder + "/notes.tmpl"));
+}
