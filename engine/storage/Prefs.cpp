@@ -54,21 +54,24 @@ Section SectionNamed(std::string_view name) {
 }
 
 // One entry of a table, when its value has the table's type.
-std::optional<Value> EntryValue(Section section, const Json& v) {
+bool EntryValue(Section section, const Json& v, Value& out) {
   switch (section) {
     case Section::Ints:
-      if (v.is_number_integer() && v >= std::numeric_limits<int>::min() &&
-          v <= std::numeric_limits<int>::max())
-        return Value(v.get<int>());
-      return std::nullopt;
+      if (!v.is_number_integer() || v < std::numeric_limits<int>::min() ||
+          v > std::numeric_limits<int>::max())
+        return false;
+      out = v.get<int>();
+      return true;
     case Section::Floats:
-      if (v.is_number()) return Value(v.get<float>());
-      return std::nullopt;
+      if (!v.is_number()) return false;
+      out = v.get<float>();
+      return true;
     case Section::Strings:
-      if (v.is_string()) return Value(v.get<std::string>());
-      return std::nullopt;
+      if (!v.is_string()) return false;
+      out = v.get<std::string>();
+      return true;
     default:
-      return std::nullopt;
+      return false;
   }
 }
 
@@ -84,8 +87,9 @@ bool ReadTables(const Json& j, Store& s) {
       continue;
     }
     for (auto& [key, entry] : table.items()) {
-      if (auto v = EntryValue(section, entry))
-        s.values[key] = std::move(*v);
+      Value v;
+      if (EntryValue(section, entry, v))
+        s.values[key] = std::move(v);
       else
         whole = false;
     }
@@ -124,7 +128,9 @@ void SalvageLines(std::string_view text, Store& s) {
     if (section == Section::None) continue;
     auto entry = ParseBounded("{" + std::string(line) + "}");
     if (!entry || !entry->is_object() || entry->size() != 1) continue;
-    if (auto v = EntryValue(section, entry->begin().value())) s.values[entry->begin().key()] = *v;
+    Value v;
+    if (EntryValue(section, entry->begin().value(), v))
+      s.values[entry->begin().key()] = std::move(v);
   }
 }
 
