@@ -27,6 +27,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
+  // The save folder is checked before anything reads or writes it, so a bad folder is a clear
+  // error rather than progress that silently fails to save.
+  if (auto problem = engine::Application::CheckPersistentDataPath()) {
+    std::fprintf(stderr, "fps: %s\n", problem->c_str());
+    return 2;
+  }
   engine::Random::InitState(seed);
   engine::Runtime& runtime = engine::Runtime::Get();
   if (engine::SceneManager::sceneCountInBuildSettings() == 0) {

@@ -51,6 +51,60 @@ std::vector<PurchaseRecord> Inventory() {
   return v;
 }
 
+const engine::serialization::NrbfNames& Names() {
+  static const engine::serialization::NrbfNames names{
+      std::string(FileManagerMainMenu::kLibraryName)};
+  return names;
+}
+
+template <class T>
+using Envelope = FileManagerMainMenu::VersionPackedSerializedData<T>;
+
+// Encoding and decoding alone, in memory: the part of a save or a load that is the game's own
+// work. The Save/Load benchmarks below add the disk (an atomic replace with a flush).
+template <class T>
+void Encode(benchmark::State& state, const T& record) {
+  Envelope<T> e{1.f, record};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto out = engine::serialization::NrbfSerializer::Serialize(e, Names());
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+template <class T>
+void Decode(benchmark::State& state, const T& record) {
+  auto bytes = engine::serialization::NrbfSerializer::Serialize(Envelope<T>{1.f, record}, Names());
+  Envelope<T> e;
+  for (auto _ : state) {
+    bool ok = engine::serialization::NrbfSerializer::Deserialize(bytes, Names(), e);
+    benchmark::DoNotOptimize(ok);
+    if (!ok) state.SkipWithError("the encoded record does not read back");
+  }
+}
+
+void BM_EncodeProfile(benchmark::State& state) {
+  Encode(state, Profile());
+}
+BENCHMARK(BM_EncodeProfile);
+
+void BM_DecodeProfile(benchmark::State& state) {
+  Decode(state, Profile());
+}
+BENCHMARK(BM_DecodeProfile);
+
+void BM_EncodeInventory200(benchmark::State& state) {
+  Encode(state, Inventory());
+}
+BENCHMARK(BM_EncodeInventory200);
+
+void BM_DecodeInventory200(benchmark::State& state) {
+  Decode(state, Inventory());
+}
+BENCHMARK(BM_DecodeInventory200);
+
 void BM_SaveProfile(benchmark::State& state) {
   auto& store = Store();
   auto p = Profile();

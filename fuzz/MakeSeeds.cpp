@@ -1,4 +1,7 @@
-// Writes the seed corpus of every fuzz target: save files as the writer makes them.
+// Writes the seed corpus of every fuzz target: save files as the writer makes them, with the
+// typed backing arrays of lists and queues (spare slots of both kinds included). The corpus
+// also keeps files in the object-array form of earlier builds ("earlier-*") and files written
+// by .NET's BinaryFormatter ("dotnet-*"), which this tool does not make.
 //   fuzz_make_seeds <corpus folder>
 #include <filesystem>
 #include <fstream>
@@ -41,13 +44,20 @@ int main(int argc, char** argv) {
   Seed<1>(dir, "personal_info", 1, p);
 
   Seed<2>(dir, "level_stars", 0, {});
-  Seed<2>(dir, "level_stars", 1, {{1}, {2}, {3}});
+  Seed<2>(dir, "level_stars", 1, {{1}, {2}, {3}});  // one spare default record
+  Seed<2>(dir, "level_stars", 2, {{1}, {2}, {3}, {4}, {5}});
 
   Seed<3>(dir, "purchases", 0, {});
   Seed<3>(dir, "purchases", 1,
           {{12, AssetData::AmoType::Guns, 1},
            {2, AssetData::AmoType::Bullet, 120},
-           {11, AssetData::AmoType::Kelvar, 2}});
+           {11, AssetData::AmoType::Kelvar, 2}});  // one spare null slot
+  Seed<3>(dir, "purchases", 2,
+          {{6, AssetData::AmoType::Bullet, 60},
+           {8, AssetData::AmoType::Bullet, 30},
+           {2, AssetData::AmoType::Bullet, 120},
+           {9, AssetData::AmoType::Grenade, 3},
+           {10, AssetData::AmoType::Helmet, 1}});  // a run of three null slots
 
   SettingsManagerMainMenu::SettingsWrapper s;
   Seed<4>(dir, "settings", 0, s);
@@ -58,6 +68,7 @@ int main(int argc, char** argv) {
 
   Seed<5>(dir, "stats", 0, {});
   Seed<5>(dir, "stats", 1, {{3, 1}, {5, 2}, {0, 0}});
+  Seed<5>(dir, "stats", 2, {{1, 1}, {2, 2}, {3, 3}, {4, 4}});  // a full queue: the tail wraps
 
   ButtonPosition b;
   Seed<6>(dir, "button_position", 0, b);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/serialization/NrbfGraph.h"
 #include "engine/serialization/NrbfSchema.h"
@@ -41,16 +42,40 @@ class NrbfDecoder {
     return &g_.nodes[v.node];
   }
 
-  // The class object `v` points at, when it is of `type` from `library` with `members`.
-  const NrbfNode* ClassNode(const NrbfValue& v, const std::string& type, const std::string& library,
-                            std::size_t members) {
+  // One address per C++ type: which type a class layout was checked against.
+  template <class T>
+  struct TypeTag {
+    static constexpr char tag = 0;
+  };
+
+  // Whether the layout's names and member types were already checked for F: the objects of a
+  // long list share one layout, and checking it once keeps a load fast.
+  template <class F>
+  bool Known(std::uint32_t layout) const {
+    return layout < checked_.size() && checked_[layout] == &TypeTag<F>::tag;
+  }
+  template <class F>
+  void Remember(std::uint32_t layout) {
+    if (checked_.size() < g_.layouts.size()) checked_.resize(g_.layouts.size(), nullptr);
+    checked_[layout] = &TypeTag<F>::tag;
+  }
+
+  // The class object `v` points at, when it is an F (its type name and library) with `members`.
+  // `known` tells whether its layout was checked for F before.
+  template <class F>
+  const NrbfNode* ClassNode(const NrbfValue& v, const std::string& library, std::size_t members,
+                            bool& known) {
     const NrbfNode* n = NodeOf(v);
-    if (!n || n->kind != NrbfNode::Kind::Class) return Missing("expected an object of " + type);
+    if (!n || n->kind != NrbfNode::Kind::Class)
+      return Missing("expected an object of " + detail::TypeName<F>(names_));
+    known = Known<F>(n->layout);
+    if (known) return n;
+    std::string type = detail::TypeName<F>(names_);
     const NrbfClassLayout& l = g_.layouts[n->layout];
     if (l.name != type) return Missing("expected " + type + ", found " + l.name);
     if (l.system != library.empty() || g_.LibraryOf(l) != library)
       return Missing(type + " from an unexpected library");
-    if (l.memberNames.size() != members || n->values.size() != members)
+    if (l.memberNames.size() != members || n->count != members)
       return Missing(type + " has an unexpected member count");
     return n;
   }
@@ -68,24 +93,51 @@ class NrbfDecoder {
   }
 
   template <class F>
-  bool BindMember(const NrbfNode& n, std::size_t i, const char* name, F& out, int depth) {
-    const NrbfClassLayout& l = g_.layouts[n.layout];
-    if (!MemberMatches(l, i, name, detail::ShapeOf<F>(names_))) return false;
+  bool BindMember(const NrbfNode& n, std::size_t i, const char* name, F& out, int depth,
+                  bool known = false) {
+    if (!known && !MemberMatches(g_.layouts[n.layout], i, name, detail::ShapeOf<F>(names_)))
+      return false;
     if constexpr (detail::Primitive<F>) {
-      out = n.values[i].As<F>();
+      out = g_.Values(n)[i].As<F>();
       return true;
     } else {
-      return BindValue(n.values[i], out, depth + 1);
+      return BindValue(g_.Values(n)[i], out, depth + 1);
     }
   }
 
-  // The `_items`/`_array` member of a list or queue and its elements.
+  // The `_items`/`_array` member of a list or queue of E and its elements: the platform's typed
+  // array ("E[]" of E's library, or a system class for system element types), or the untyped
+  // object array that earlier builds of the game wrote.
+  template <class E>
   const NrbfNode* ElementArray(const NrbfNode& n, std::size_t i, const char* name) {
     const NrbfClassLayout& l = g_.layouts[n.layout];
-    if (!MemberMatches(l, i, name, {BinaryType::ObjectArray, PrimitiveType::None, {}, {}}))
-      return nullptr;
-    const NrbfNode* a = NodeOf(n.values[i]);
+    if (l.memberNames[i] != name) return Missing(l.name + ": expected member " + name);
+    std::string element = detail::TypeName<E>(names_);
+    std::string library = detail::LibraryName<E>(names_);
+    bool ok = false;
+    switch (l.memberTypes[i]) {
+      case BinaryType::ObjectArray:
+        ok = true;
+        break;
+      case BinaryType::Class:
+        ok =
+            l.memberClassNames[i] == element + "[]" && g_.Library(l.memberLibraryIds[i]) == library;
+        break;
+      case BinaryType::SystemClass:
+        ok = library.empty() && l.memberClassNames[i] == element + "[]";
+        break;
+      default:
+        break;
+    }
+    if (!ok) return Missing(l.name + ": member " + name + " has an unexpected type");
+    const NrbfNode* a = NodeOf(g_.Values(n)[i]);
     if (!a || a->kind != NrbfNode::Kind::ObjectArray) return Missing(l.name + ": no element array");
+    if (a->elementKind == BinaryType::Class &&
+        (g_.texts[a->elementClass] != element || g_.Library(a->elementLibraryId) != library))
+      return Missing(l.name + ": array of an unexpected element type");
+    if (a->elementKind == BinaryType::SystemClass &&
+        (g_.texts[a->elementClass] != element || !library.empty()))
+      return Missing(l.name + ": array of an unexpected element type");
     return a;
   }
 
@@ -98,9 +150,10 @@ class NrbfDecoder {
                     int depth) {
     out.clear();
     out.resize(count);
-    std::size_t length = array.values.size();
+    std::span<const NrbfValue> values = g_.Values(array);
+    std::size_t length = values.size();
     for (std::size_t k = 0; k < count; ++k)
-      if (!BindValue(array.values[(first + k) % length], out[k], depth + 1)) return false;
+      if (!BindValue(values[(first + k) % length], out[k], depth + 1)) return false;
     return true;
   }
 
@@ -115,48 +168,51 @@ class NrbfDecoder {
       }
       const NrbfNode* n = NodeOf(v);
       if (!n || n->kind != NrbfNode::Kind::String) return Fail("expected a string");
-      out = n->text;
+      out = g_.texts[n->text];
       return true;
     } else if constexpr (NrbfEnum<F>) {
       using U = std::underlying_type_t<F>;
-      const NrbfNode* n =
-          ClassNode(v, detail::TypeName<F>(names_), detail::LibraryName<F>(names_), 1);
+      bool known = false;
+      const NrbfNode* n = ClassNode<F>(v, names_.gameLibrary, 1, known);
       if (!n) return false;
       U raw{};
-      if (!BindMember(*n, 0, "value__", raw, depth)) return false;
+      if (!BindMember(*n, 0, "value__", raw, depth, known)) return false;
+      if (!known) Remember<F>(n->layout);
       out = static_cast<F>(raw);
       return true;
     } else if constexpr (NrbfRecord<F>) {
-      const NrbfNode* n = ClassNode(v, detail::TypeName<F>(names_), detail::LibraryName<F>(names_),
-                                    detail::FieldCount(out));
+      bool known = false;
+      const NrbfNode* n = ClassNode<F>(v, names_.gameLibrary, detail::FieldCount(out), known);
       if (!n) return false;
       std::size_t i = 0;
       bool ok = true;
       F::NrbfFields(out, [&](const char* name, auto& f) {
-        if (ok) ok = BindMember(*n, i, name, f, depth);
+        if (ok) ok = BindMember(*n, i, name, f, depth, known);
         ++i;
       });
+      if (ok && !known) Remember<F>(n->layout);
       return ok;
     } else if constexpr (detail::List<F>) {
-      const NrbfNode* n = ClassNode(v, detail::TypeName<F>(names_), {}, 3);
+      bool known = false;
+      const NrbfNode* n = ClassNode<F>(v, {}, 3, known);
       if (!n) return false;
-      const NrbfNode* items = ElementArray(*n, 0, "_items");
+      const NrbfNode* items = ElementArray<typename detail::VectorOf<F>::element>(*n, 0, "_items");
       std::int32_t size = 0, version = 0;
       if (!items || !Int32Member(*n, 1, "_size", size) || !Int32Member(*n, 2, "_version", version))
         return false;
-      if (size < 0 || static_cast<std::size_t>(size) > items->values.size())
+      if (size < 0 || static_cast<std::size_t>(size) > items->count)
         return Fail("list size outside its array");
       return BindElements(*items, 0, static_cast<std::size_t>(size), out, depth);
     } else if constexpr (detail::Queue<F>) {
-      const NrbfNode* n =
-          ClassNode(v, detail::TypeName<F>(names_), std::string(kSystemLibraryName), 5);
+      bool known = false;
+      const NrbfNode* n = ClassNode<F>(v, std::string(kSystemLibraryName), 5, known);
       if (!n) return false;
-      const NrbfNode* items = ElementArray(*n, 0, "_array");
+      const NrbfNode* items = ElementArray<typename detail::DequeOf<F>::element>(*n, 0, "_array");
       std::int32_t head = 0, tail = 0, size = 0, version = 0;
       if (!items || !Int32Member(*n, 1, "_head", head) || !Int32Member(*n, 2, "_tail", tail) ||
           !Int32Member(*n, 3, "_size", size) || !Int32Member(*n, 4, "_version", version))
         return false;
-      auto length = static_cast<std::int64_t>(items->values.size());
+      auto length = static_cast<std::int64_t>(items->count);
       bool ok = head >= 0 && tail >= 0 && size >= 0 && size <= length;
       if (ok && length == 0) ok = head == 0 && tail == 0;
       if (ok && length > 0) ok = head < length && tail < length && (head + size) % length == tail;
@@ -170,14 +226,14 @@ class NrbfDecoder {
           n->elementType != detail::PrimitiveOf<E>())
         return Fail("expected a primitive array");
       out.clear();
-      out.reserve(n->values.size());
-      for (const auto& e : n->values) out.push_back(e.As<E>());
+      out.reserve(n->count);
+      for (const auto& e : g_.Values(*n)) out.push_back(e.As<E>());
       return true;
     } else {
       static_assert(detail::StringArray<F>, "type without a stream schema");
       const NrbfNode* n = NodeOf(v);
       if (!n || n->kind != NrbfNode::Kind::StringArray) return Fail("expected a string array");
-      return BindElements(*n, 0, n->values.size(), out, depth);
+      return BindElements(*n, 0, n->count, out, depth);
     }
   }
 
@@ -185,6 +241,7 @@ class NrbfDecoder {
   const NrbfNames& names_;
   std::string error_;
   std::size_t bound_ = 0;
+  std::vector<const void*> checked_;
 };
 
 }  // namespace engine::serialization

@@ -15,6 +15,7 @@ enum class RecordType : std::uint8_t {
   SystemClassWithMembersAndTypes = 4,
   ClassWithMembersAndTypes = 5,
   BinaryObjectString = 6,
+  BinaryArray = 7,
   MemberPrimitiveTyped = 8,
   MemberReference = 9,
   ObjectNull = 10,
@@ -25,6 +26,11 @@ enum class RecordType : std::uint8_t {
   ArraySinglePrimitive = 15,
   ArraySingleObject = 16,
   ArraySingleString = 17,
+};
+
+// The shapes of a BinaryArray record; the save files only hold one-dimensional arrays.
+enum class BinaryArrayType : std::uint8_t {
+  Single = 0,
 };
 
 enum class BinaryType : std::uint8_t {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,10 @@ namespace engine::serialization {
 // little-endian bits; everything else points at a node of the graph.
 struct NrbfValue {
   enum class Kind : std::uint8_t { Null, Primitive, Node };
-  Kind kind = Kind::Null;
-  PrimitiveType primitive = PrimitiveType::None;
   std::uint64_t bits = 0;
   std::uint32_t node = 0;
+  Kind kind = Kind::Null;
+  PrimitiveType primitive = PrimitiveType::None;
 
   template <class T>
   T As() const {
@@ -44,17 +45,29 @@ struct NrbfNode {
   Kind kind = Kind::Class;
   std::uint32_t layout = 0;                         // Class
   PrimitiveType elementType = PrimitiveType::None;  // PrimitiveArray
-  std::string text;                                 // String
-  std::vector<NrbfValue> values;                    // members or elements
+  // ObjectArray: the element type a typed array (BinaryArray) declares; Object for the
+  // untyped object[] form.
+  BinaryType elementKind = BinaryType::Object;
+  std::uint32_t elementClass = 0;  // index into NrbfGraph::texts
+  std::int32_t elementLibraryId = 0;
+  std::uint32_t text = 0;   // String: index into NrbfGraph::texts
+  std::uint32_t first = 0;  // members or elements: NrbfGraph::values[first, first + count)
+  std::uint32_t count = 0;
 };
 
 // A whole parsed stream with every reference resolved: nodes, class layouts, libraries and
 // the root. It holds only data; building typed objects from it is the schema's job.
 struct NrbfGraph {
   std::vector<NrbfNode> nodes;
+  std::vector<NrbfValue> values;   // every node's values, each node's in one block
+  std::vector<std::string> texts;  // string objects and array element class names
   std::vector<NrbfClassLayout> layouts;
   std::map<std::int32_t, std::string> libraries;
   std::uint32_t root = 0;
+
+  std::span<const NrbfValue> Values(const NrbfNode& n) const {
+    return {values.data() + n.first, n.count};
+  }
 
   // The library name of a layout, empty for system classes and unknown ids.
   std::string LibraryOf(const NrbfClassLayout& l) const {

@@ -1,8 +1,11 @@
 #include "engine/serialization/NrbfReader.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
-#include <map>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine::serialization {
@@ -58,7 +61,14 @@ struct ReadResult {
 
 class Parser {
  public:
-  explicit Parser(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  explicit Parser(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
+    // A typical save file's objects, about one per dozen bytes (a file larger than that
+    // grows the lists as it goes).
+    std::size_t expected = std::min<std::size_t>(bytes.size() / 12 + 1, 1024);
+    g_.nodes.reserve(expected);
+    g_.values.reserve(expected * 2);
+    ids_.reserve(expected);
+  }
 
   NrbfGraph Run() {
     if (U8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
@@ -77,16 +87,17 @@ class Parser {
       }
       ReadObject(t, 0);
     }
+    IndexIds();
     for (const auto& f : fixes_) {
-      auto it = ids_.find(f.id);
-      if (it == ids_.end()) throw ParseError("reference to a missing object");
-      auto& v = g_.nodes[f.node].values[f.index];
+      const std::uint32_t* target = Find(f.id);
+      if (!target) throw ParseError("reference to a missing object");
+      auto& v = g_.values[g_.nodes[f.node].first + f.index];
       v.kind = NrbfValue::Kind::Node;
-      v.node = it->second;
+      v.node = *target;
     }
-    auto root = ids_.find(rootId);
-    if (root == ids_.end()) throw ParseError("no root object");
-    g_.root = root->second;
+    const std::uint32_t* root = Find(rootId);
+    if (!root) throw ParseError("no root object");
+    g_.root = *root;
     return std::move(g_);
   }
 
@@ -96,6 +107,51 @@ class Parser {
     std::size_t index;
     std::int32_t id;
   };
+
+  // Object ids are looked up only once the message is read. Writers number objects densely,
+  // so a table indexed by id serves the duplicate check and every reference; ids spread wider
+  // than that fall back to one sorted list.
+  void IndexIds() {
+    if (ids_.empty()) return;
+    auto [lo, hi] = std::minmax_element(ids_.begin(), ids_.end());
+    lowest_ = lo->first;
+    std::int64_t span = static_cast<std::int64_t>(hi->first) - lowest_ + 1;
+    if (span <= static_cast<std::int64_t>(4 * ids_.size() + 64)) {
+      table_.assign(static_cast<std::size_t>(span), kNoNode);
+      for (const auto& [id, node] : ids_) {
+        std::uint32_t& slot = table_[static_cast<std::size_t>(id - lowest_)];
+        if (slot != kNoNode) throw ParseError("duplicate object id");
+        slot = node;
+      }
+      return;
+    }
+    std::sort(ids_.begin(), ids_.end());
+    for (std::size_t i = 1; i < ids_.size(); ++i)
+      if (ids_[i].first == ids_[i - 1].first) throw ParseError("duplicate object id");
+  }
+
+  const std::uint32_t* Find(std::int32_t id) const {
+    if (!table_.empty()) {
+      std::int64_t at = static_cast<std::int64_t>(id) - lowest_;
+      if (at < 0 || at >= static_cast<std::int64_t>(table_.size())) return nullptr;
+      const std::uint32_t* slot = &table_[static_cast<std::size_t>(at)];
+      return *slot == kNoNode ? nullptr : slot;
+    }
+    auto it =
+        std::lower_bound(ids_.begin(), ids_.end(), std::pair<std::int32_t, std::uint32_t>(id, 0));
+    return it != ids_.end() && it->first == id ? &it->second : nullptr;
+  }
+
+  // The layout a class-with-id record refers to. A list's records alternate between a few
+  // classes (a record and its enum members), so the last few answers are kept.
+  std::uint32_t LayoutOf(std::int32_t metadataId) {
+    for (const auto& [id, layout] : recentLayouts_)
+      if (id == metadataId && layout != kNoNode) return layout;
+    auto it = layoutsById_.find(metadataId);
+    if (it == layoutsById_.end()) throw ParseError("class record of an unknown class");
+    recentLayouts_[recentNext_++ % recentLayouts_.size()] = {metadataId, it->second};
+    return it->second;
+  }
 
   std::size_t Left() const { return bytes_.size() - pos_; }
   void Need(std::size_t n) const {
@@ -145,7 +201,28 @@ class Parser {
     std::size_t n = PrimitiveSize(t);
     Need(n);
     std::uint64_t bits = 0;
-    std::memcpy(&bits, bytes_.data() + pos_, n);
+    const std::uint8_t* p = bytes_.data() + pos_;
+    // Fixed-size copies: the compiler turns each into one load.
+    switch (n) {
+      case 1:
+        bits = *p;
+        break;
+      case 2: {
+        std::uint16_t v;
+        std::memcpy(&v, p, 2);
+        bits = v;
+        break;
+      }
+      case 4: {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        bits = v;
+        break;
+      }
+      default:
+        std::memcpy(&bits, p, 8);
+        break;
+    }
     pos_ += n;
     if (t == PrimitiveType::Boolean && bits > 1) throw ParseError("bad boolean");
     return bits;
@@ -166,7 +243,7 @@ class Parser {
   std::uint32_t NewNode(std::int32_t id, NrbfNode::Kind kind) {
     if (g_.nodes.size() >= NrbfLimits::kMaxObjects) throw ParseError("too many objects");
     auto index = static_cast<std::uint32_t>(g_.nodes.size());
-    if (!ids_.emplace(id, index).second) throw ParseError("duplicate object id");
+    ids_.emplace_back(id, index);
     g_.nodes.emplace_back().kind = kind;
     return index;
   }
@@ -216,39 +293,50 @@ class Parser {
   void ReadMembers(std::uint32_t node, std::uint32_t layout, int depth) {
     std::size_t n = g_.layouts[layout].memberTypes.size();
     Count(n, totalValues_);
-    std::vector<NrbfValue> values;
-    values.reserve(n);
+    std::size_t first = Reserve(node, n);
+    // The member lists' buffers stay put when a nested class record grows the layout list
+    // (moving a vector keeps its buffer).
+    const BinaryType* types = g_.layouts[layout].memberTypes.data();
+    const PrimitiveType* primitives = g_.layouts[layout].memberPrimitives.data();
     for (std::size_t i = 0; i < n; ++i) {
-      BinaryType t = g_.layouts[layout].memberTypes[i];
-      if (t == BinaryType::Primitive) {
-        NrbfValue v;
+      NrbfValue v;
+      if (types[i] == BinaryType::Primitive) {
         v.kind = NrbfValue::Kind::Primitive;
-        v.primitive = g_.layouts[layout].memberPrimitives[i];
+        v.primitive = primitives[i];
         v.bits = PrimValue(v.primitive);
-        values.push_back(v);
-        continue;
+      } else {
+        ReadResult r = ReadValue(depth, false);
+        if (r.isReference) fixes_.push_back({node, i, r.referenceId});
+        v = r.value;
       }
-      ReadResult r = ReadValue(depth, false);
-      if (r.isReference) fixes_.push_back({node, values.size(), r.referenceId});
-      values.push_back(r.value);
+      g_.values[first + i] = v;
     }
-    g_.nodes[node].values = std::move(values);
   }
 
   void ReadElements(std::uint32_t node, std::size_t length, int depth) {
-    std::vector<NrbfValue> values;
-    values.reserve(std::min<std::size_t>(length, Left()));
-    while (values.size() < length) {
+    std::size_t first = Reserve(node, length);
+    std::size_t done = 0;
+    while (done < length) {
       ReadResult r = ReadValue(depth, true);
       if (r.nulls > 0) {
-        if (r.nulls > length - values.size()) throw ParseError("null run past the array end");
-        values.resize(values.size() + r.nulls);
+        if (r.nulls > length - done) throw ParseError("null run past the array end");
+        done += r.nulls;  // the reserved block is already null
         continue;
       }
-      if (r.isReference) fixes_.push_back({node, values.size(), r.referenceId});
-      values.push_back(r.value);
+      if (r.isReference) fixes_.push_back({node, done, r.referenceId});
+      g_.values[first + done] = r.value;
+      ++done;
     }
-    g_.nodes[node].values = std::move(values);
+  }
+
+  // A node's block of values, set aside before its nested objects are read (they append after
+  // it) and filled in place. Its length is counted against the limit on all values first.
+  std::size_t Reserve(std::uint32_t node, std::size_t count) {
+    std::size_t first = g_.values.size();
+    g_.values.resize(first + count);
+    g_.nodes[node].first = static_cast<std::uint32_t>(first);
+    g_.nodes[node].count = static_cast<std::uint32_t>(count);
+    return first;
   }
 
   ReadResult ReadValue(int depth, bool inArray) {
@@ -295,6 +383,68 @@ class Parser {
     }
   }
 
+  std::uint32_t PrimitiveArray(std::int32_t id, std::size_t length, PrimitiveType p) {
+    Need(length * PrimitiveSize(p));
+    Count(length, totalValues_);
+    std::uint32_t node = NewNode(id, NrbfNode::Kind::PrimitiveArray);
+    g_.nodes[node].elementType = p;
+    g_.nodes[node].first = static_cast<std::uint32_t>(g_.values.size());
+    g_.nodes[node].count = static_cast<std::uint32_t>(length);
+    for (std::size_t i = 0; i < length; ++i) {
+      NrbfValue v;
+      v.kind = NrbfValue::Kind::Primitive;
+      v.primitive = p;
+      v.bits = PrimValue(p);
+      g_.values.push_back(v);
+    }
+    return node;
+  }
+
+  // The typed form the platform uses for arrays of a declared element type, such as the
+  // backing arrays of generic lists and queues. Only one-dimensional arrays are accepted.
+  std::uint32_t ReadBinaryArray(int depth) {
+    std::int32_t id = I32();
+    if (U8() != static_cast<std::uint8_t>(BinaryArrayType::Single))
+      throw ParseError("unsupported array shape");
+    if (I32() != 1) throw ParseError("unsupported array shape");
+    std::size_t length = Count(NrbfLimits::kMaxArrayLength);
+    std::uint8_t t = U8();
+    if (t > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+      throw ParseError("unknown member type");
+    auto type = static_cast<BinaryType>(t);
+    std::string className;
+    std::int32_t libraryId = 0;
+    PrimitiveType primitive = PrimitiveType::None;
+    switch (type) {
+      case BinaryType::Primitive:
+        return PrimitiveArray(id, length, Prim());
+      case BinaryType::PrimitiveArray:
+        primitive = Prim();
+        break;
+      case BinaryType::SystemClass:
+        className = Str();
+        break;
+      case BinaryType::Class:
+        className = Str();
+        libraryId = I32();
+        break;
+      default:
+        break;
+    }
+    Count(length, totalValues_);
+    bool strings = type == BinaryType::String;
+    std::uint32_t node =
+        NewNode(id, strings ? NrbfNode::Kind::StringArray : NrbfNode::Kind::ObjectArray);
+    NrbfNode& n = g_.nodes[node];
+    n.elementKind = type;
+    n.elementType = primitive;
+    n.elementClass = static_cast<std::uint32_t>(g_.texts.size());
+    g_.texts.push_back(std::move(className));
+    n.elementLibraryId = libraryId;
+    ReadElements(node, length, depth);
+    return node;
+  }
+
   std::uint32_t ReadObject(RecordType t, int depth) {
     if (depth > NrbfLimits::kMaxDepth) throw ParseError("nesting too deep");
     switch (t) {
@@ -309,37 +459,27 @@ class Parser {
       case RecordType::ClassWithId: {
         std::int32_t id = I32();
         std::int32_t metadataId = I32();
-        auto it = layoutsById_.find(metadataId);
-        if (it == layoutsById_.end()) throw ParseError("class record of an unknown class");
+        std::uint32_t layout = LayoutOf(metadataId);
         std::uint32_t node = NewNode(id, NrbfNode::Kind::Class);
-        g_.nodes[node].layout = it->second;
-        ReadMembers(node, it->second, depth);
+        g_.nodes[node].layout = layout;
+        ReadMembers(node, layout, depth);
         return node;
       }
       case RecordType::BinaryObjectString: {
         std::int32_t id = I32();
         std::string text = Str();
         std::uint32_t node = NewNode(id, NrbfNode::Kind::String);
-        g_.nodes[node].text = std::move(text);
+        g_.nodes[node].text = static_cast<std::uint32_t>(g_.texts.size());
+        g_.texts.push_back(std::move(text));
         return node;
       }
       case RecordType::ArraySinglePrimitive: {
         std::int32_t id = I32();
         std::size_t length = Count(NrbfLimits::kMaxArrayLength);
-        PrimitiveType p = Prim();
-        Need(length * PrimitiveSize(p));
-        Count(length, totalValues_);
-        std::uint32_t node = NewNode(id, NrbfNode::Kind::PrimitiveArray);
-        std::vector<NrbfValue> values(length);
-        for (auto& v : values) {
-          v.kind = NrbfValue::Kind::Primitive;
-          v.primitive = p;
-          v.bits = PrimValue(p);
-        }
-        g_.nodes[node].elementType = p;
-        g_.nodes[node].values = std::move(values);
-        return node;
+        return PrimitiveArray(id, length, Prim());
       }
+      case RecordType::BinaryArray:
+        return ReadBinaryArray(depth);
       case RecordType::ArraySingleObject:
       case RecordType::ArraySingleString: {
         std::int32_t id = I32();
@@ -359,8 +499,14 @@ class Parser {
   std::span<const std::uint8_t> bytes_;
   std::size_t pos_ = 0;
   NrbfGraph g_;
-  std::map<std::int32_t, std::uint32_t> ids_;
-  std::map<std::int32_t, std::uint32_t> layoutsById_;
+  std::vector<std::pair<std::int32_t, std::uint32_t>> ids_;  // object id, node
+  static constexpr std::uint32_t kNoNode = UINT32_MAX;
+  std::vector<std::uint32_t> table_;  // node by id - lowest_, when ids are dense
+  std::int32_t lowest_ = 0;
+  std::unordered_map<std::int32_t, std::uint32_t> layoutsById_;
+  std::array<std::pair<std::int32_t, std::uint32_t>, 4> recentLayouts_{
+      {{0, kNoNode}, {0, kNoNode}, {0, kNoNode}, {0, kNoNode}}};
+  std::size_t recentNext_ = 0;
   std::vector<Fix> fixes_;
   std::size_t totalValues_ = 0;
   std::int32_t pendingId_ = 0;

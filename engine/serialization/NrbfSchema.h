@@ -30,9 +30,9 @@ namespace engine::serialization {
 // inline. An enumeration declares its stream name with a free function found by lookup on
 // the enum: `constexpr std::string_view NrbfEnumName(Outer::Kind) { return "Outer+Kind"; }`.
 //
-// Member types: bool, the 8- to 64-bit integers, float, double; std::string (a null string
-// reads as empty and an empty one is written as null, so a fresh record round-trips as the
-// platform writes it) or std::optional<std::string> (null kept apart from empty); enums;
+// Member types: bool, the 8- to 64-bit integers, float, double; std::optional<std::string> (a
+// text that may be absent: null and empty are kept apart both ways) or std::string (always
+// written as a text, even when empty; a null reads as empty); enums;
 // records; std::vector of a record or enum (the generic List`1), std::deque of a record or
 // enum (the generic Queue`1), std::vector of a primitive (a primitive array) and std::vector
 // of strings (a string array).

@@ -38,25 +38,37 @@ void NrbfWriter::ClassInfo(std::int32_t id, std::string_view name,
   for (const auto& m : members) String(m.name);
 }
 
+void NrbfWriter::AdditionalInfo(const NrbfMemberType& m) {
+  switch (m.type) {
+    case BinaryType::Primitive:
+    case BinaryType::PrimitiveArray:
+      Byte(static_cast<std::uint8_t>(m.primitive));
+      break;
+    case BinaryType::SystemClass:
+      String(m.className);
+      break;
+    case BinaryType::Class:
+      String(m.className);
+      Int32(m.libraryId);
+      break;
+    default:
+      break;
+  }
+}
+
 void NrbfWriter::MemberTypes(const std::vector<NrbfMemberType>& members) {
   for (const auto& m : members) Byte(static_cast<std::uint8_t>(m.type));
-  for (const auto& m : members) {
-    switch (m.type) {
-      case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray:
-        Byte(static_cast<std::uint8_t>(m.primitive));
-        break;
-      case BinaryType::SystemClass:
-        String(m.className);
-        break;
-      case BinaryType::Class:
-        String(m.className);
-        Int32(m.libraryId);
-        break;
-      default:
-        break;
-    }
-  }
+  for (const auto& m : members) AdditionalInfo(m);
+}
+
+void NrbfWriter::BinaryArray(std::int32_t id, std::int32_t length, const NrbfMemberType& element) {
+  Record(RecordType::BinaryArray);
+  Int32(id);
+  Byte(static_cast<std::uint8_t>(BinaryArrayType::Single));
+  Int32(1);  // rank
+  Int32(length);
+  Byte(static_cast<std::uint8_t>(element.type));
+  AdditionalInfo(element);
 }
 
 void NrbfWriter::ClassWithMembersAndTypes(std::int32_t id, std::string_view name,

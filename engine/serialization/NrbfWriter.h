@@ -44,6 +44,8 @@ class NrbfWriter {
   void ArraySinglePrimitive(std::int32_t id, std::int32_t length, PrimitiveType type);
   void ArraySingleObject(std::int32_t id, std::int32_t length);
   void ArraySingleString(std::int32_t id, std::int32_t length);
+  // A one-dimensional typed array; `element` gives the element type (its name is unused).
+  void BinaryArray(std::int32_t id, std::int32_t length, const NrbfMemberType& element);
   void MessageEnd();
 
   // Raw values, little-endian.
@@ -59,6 +61,7 @@ class NrbfWriter {
   // A length-prefixed string: its UTF-8 byte count in 7-bit groups, then the bytes.
   void String(std::string_view s);
 
+  void Reserve(std::size_t n) { bytes_.reserve(n); }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
   std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
@@ -67,6 +70,7 @@ class NrbfWriter {
   void ClassInfo(std::int32_t id, std::string_view name,
                  const std::vector<NrbfMemberType>& members);
   void MemberTypes(const std::vector<NrbfMemberType>& members);
+  void AdditionalInfo(const NrbfMemberType& m);
 
   std::vector<std::uint8_t> bytes_;
 };

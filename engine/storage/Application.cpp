@@ -1,5 +1,8 @@
 #include "engine/storage/Application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -56,6 +59,24 @@ std::string Application::persistentDataPath() {
   std::error_code ec;
   std::filesystem::create_directories(s.dataPath, ec);
   return s.dataPath;
+}
+
+std::optional<std::string> Application::CheckPersistentDataPath() {
+  namespace fs = std::filesystem;
+  std::string path = persistentDataPath();  // made when missing
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return path + ": the data folder cannot be created";
+  if (!fs::is_directory(path, ec)) return path + ": the data folder is not a folder";
+  // Whether it is writable is only known by writing: permissions, read-only mounts and
+  // quotas all answer here.
+  std::string probe = path + "/.fps-write-check";
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return path + ": the data folder cannot be written";
+  bool wrote = ::write(fd, "ok", 2) == 2;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  if (!wrote) return path + ": the data folder cannot be written";
+  return std::nullopt;
 }
 
 void Application::SetPersistentDataPath(std::string path) {

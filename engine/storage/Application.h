@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class Application {
   // data home's "fps" folder. Created on first use.
   static std::string persistentDataPath();
   static void SetPersistentDataPath(std::string path);
+  // Checked once at start, before anything is read or written: a missing folder is created; a
+  // path that is a file, or a folder that cannot be written, gives the reason to report.
+  static std::optional<std::string> CheckPersistentDataPath();
   // The shipped data folder (resources, localization, maps...): $FPS_GAME_DATA, else the one
   // the build points at.
   static std::string dataRoot();

@@ -7,8 +7,10 @@ namespace engine {
 
 // Stored settings: int, float and string values by key, kept in "prefs.json" in the persistent
 // data folder. Loaded on first use; written atomically at the end of any frame that changed
-// them (a crash loses at most that frame). A damaged file reads as empty. A key holds one type;
-// reading it as another gives the default.
+// them (a crash loses at most that frame). A damaged file (cut short, a damaged byte, an entry
+// of the wrong type, nesting beyond a few levels) keeps every entry that still reads; the
+// damaged file itself is set aside as "prefs.json.damaged" (or ".damaged.1", ...) before the
+// next save writes over it. A key holds one type; reading it as another gives the default.
 class Prefs {
  public:
   static void SetInt(std::string_view key, int value);

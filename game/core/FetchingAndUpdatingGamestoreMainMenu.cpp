@@ -50,10 +50,11 @@ std::vector<PurchaseRecord>& FetchingAndUpdatingGamestoreMainMenu::Records() {
 void FetchingAndUpdatingGamestoreMainMenu::LoadPurchaseRecord() {
   std::vector<PurchaseRecord>& records = Records();
   float version = 0.f;
-  FileManagerMainMenu::GetInstance().DeserializeAndGetData(records, version,
-                                                           std::string(C::ASSETPURCHASEINFOPATH));
+  bool read = FileManagerMainMenu::GetInstance().DeserializeAndGetData(
+      records, version, std::string(C::ASSETPURCHASEINFOPATH));
   auto* player = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance();
-  if (player && player->IsFirstGame) {
+  // A first run never replaces an inventory that reads (the stored settings may have been lost).
+  if (player && player->IsFirstGame && !read) {
     records.clear();
     records.push_back({Constants::AR15bulletsIndex, Amo::Bullet, AR15Bullet_Default_Count});
     records.push_back({Constants::SniperBulletsIndex, Amo::Bullet, SniperBullet_Default_Count});
@@ -69,8 +70,9 @@ void FetchingAndUpdatingGamestoreMainMenu::LoadPurchaseRecord() {
   if (IsGunId(stored)) CurrentDefaultGunId = stored;
 }
 
-void FetchingAndUpdatingGamestoreMainMenu::SavePurchaseRecord() {
-  FileManagerMainMenu::GetInstance().SerializeAndSave(Records(),
-                                                      std::string(C::ASSETPURCHASEINFOPATH), 1.0f);
+bool FetchingAndUpdatingGamestoreMainMenu::SavePurchaseRecord() {
+  bool saved = FileManagerMainMenu::GetInstance().SerializeAndSave(
+      Records(), std::string(C::ASSETPURCHASEINFOPATH), 1.0f);
   engine::Prefs::SetInt(C::CURRENTLYSELECTEDGUN, CurrentDefaultGunId);
+  return saved;
 }

@@ -35,8 +35,11 @@ class FetchingAndUpdatingGamestoreMainMenu : public engine::Component {
   void Awake() override;
   void Start() override;
 
+  // Loads the inventory; on a first run the six seeded records replace it only when the file is
+  // missing or unreadable.
   void LoadPurchaseRecord();
-  void SavePurchaseRecord();
+  // Writes the inventory, then stores the default gun; false, logged, when the write failed.
+  bool SavePurchaseRecord();
 
   // The live list, made empty when there is none yet.
   std::vector<PurchaseRecord>& Records();

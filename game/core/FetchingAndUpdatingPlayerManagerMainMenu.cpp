@@ -63,31 +63,32 @@ void FetchingAndUpdatingPlayerManagerMainMenu::SeedFirstRun(PersonalInfoMainMenu
 }
 
 void FetchingAndUpdatingPlayerManagerMainMenu::LoadPersonalInfo() {
+  bool read = false;
   try {
     PlayerSavedInfo = std::make_shared<PersonalInfoMainMenu>();
     float version = 0.f;
-    FileManagerMainMenu::GetInstance().DeserializeAndGetData(*PlayerSavedInfo, version,
-                                                             std::string(C::PERSONALINFOPATH));
-    if (IsFirstGame) {
-      SeedFirstRun(*PlayerSavedInfo);
-      SavePersonalInfo();
-      engine::Prefs::SetInt(C::ISFIRSTGAME, 0);
-    }
+    read = FileManagerMainMenu::GetInstance().DeserializeAndGetData(
+        *PlayerSavedInfo, version, std::string(C::PERSONALINFOPATH));
   } catch (const std::exception& e) {
     Debugger::Log(std::string("profile load failed: ") + e.what());
     PlayerSavedInfo = std::make_shared<PersonalInfoMainMenu>();
-    if (IsFirstGame) {
-      SeedFirstRun(*PlayerSavedInfo);
-      SavePersonalInfo();
-      engine::Prefs::SetInt(C::ISFIRSTGAME, 0);
-    }
+    read = false;
   }
+  if (!IsFirstGame) return;
+  // A first run seeds only a profile it could not read: a lost stored-settings file, or a run
+  // that stopped before the inventory was saved, must not reset the player's money and name.
+  if (!read) {
+    SeedFirstRun(*PlayerSavedInfo);
+    SavePersonalInfo();
+  }
+  engine::Prefs::SetInt(C::ISFIRSTGAME, 0);
 }
 
-void FetchingAndUpdatingPlayerManagerMainMenu::SavePersonalInfo() {
+bool FetchingAndUpdatingPlayerManagerMainMenu::SavePersonalInfo() {
+  if (!PlayerSavedInfo) return false;
   ReComputeStats();
-  FileManagerMainMenu::GetInstance().SerializeAndSave(*PlayerSavedInfo,
-                                                      std::string(C::PERSONALINFOPATH), 1.0f);
+  return FileManagerMainMenu::GetInstance().SerializeAndSave(
+      *PlayerSavedInfo, std::string(C::PERSONALINFOPATH), 1.0f);
 }
 
 void FetchingAndUpdatingPlayerManagerMainMenu::SavePersonalInfoWithUIUpdate() {
@@ -98,9 +99,10 @@ void FetchingAndUpdatingPlayerManagerMainMenu::SavePersonalInfoWithUIUpdate() {
     profile->StartCoroutine(profile->LoadStats());
 }
 
-void FetchingAndUpdatingPlayerManagerMainMenu::SaveLevelInfo() {
-  FileManagerMainMenu::GetInstance().SerializeAndSave(*LevelInfos,
-                                                      std::string(C::LEVELSTARINFOPATH), 1.0f);
+bool FetchingAndUpdatingPlayerManagerMainMenu::SaveLevelInfo() {
+  if (!LevelInfos) return false;
+  return FileManagerMainMenu::GetInstance().SerializeAndSave(
+      *LevelInfos, std::string(C::LEVELSTARINFOPATH), 1.0f);
 }
 
 void FetchingAndUpdatingPlayerManagerMainMenu::ReComputeStats() {

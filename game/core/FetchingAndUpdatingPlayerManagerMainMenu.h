@@ -30,10 +30,13 @@ class FetchingAndUpdatingPlayerManagerMainMenu : public engine::Component {
   void Awake() override;
 
   void LoadLevelInfo();
+  // Reloads the profile; on a first run it seeds the default cash, gold and name only when the
+  // profile file is missing or unreadable.
   void LoadPersonalInfo();
-  void SavePersonalInfo();
+  // Writes the profile (after the derived statistics); false, logged, when the write failed.
+  bool SavePersonalInfo();
   void SavePersonalInfoWithUIUpdate();
-  void SaveLevelInfo();
+  bool SaveLevelInfo();
   void ReComputeStats();
 
   // The derived statistics of a profile, in single precision.

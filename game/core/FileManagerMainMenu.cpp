@@ -21,6 +21,13 @@ FileManagerMainMenu::FileManagerMainMenu()
   std::filesystem::create_directories(
       std::filesystem::path(_persistentDataPath) / PlayerConstantDataMainMenu::FILEDIRECTORY, ec);
   if (ec) Debugger::Log(_persistentDataPath + ": cannot create the save folder");
+  engine::AtomicFile::RemoveStaleTemporaries(
+      (std::filesystem::path(_persistentDataPath) / PlayerConstantDataMainMenu::FILEDIRECTORY)
+          .string());
+}
+
+void FileManagerMainMenu::NoteIfUnreadable(const std::string& path) {
+  if (engine::AtomicFile::Exists(path)) unreadable_.insert(path);
 }
 
 FileManagerMainMenu& FileManagerMainMenu::GetInstance() {
@@ -58,7 +65,19 @@ bool FileManagerMainMenu::ReadSaveFile(const std::string& path,
 }
 
 bool FileManagerMainMenu::WriteSaveFile(const std::string& path,
-                                        const std::vector<std::uint8_t>& bytes) const {
+                                        const std::vector<std::uint8_t>& bytes) {
+  auto unreadable = unreadable_.find(path);
+  if (unreadable != unreadable_.end()) {
+    if (engine::AtomicFile::Exists(path)) {
+      auto aside = engine::AtomicFile::SetAside(path);
+      if (!aside) {
+        Debugger::Log(path + ": the unreadable file could not be set aside; it is not replaced");
+        return false;
+      }
+      Debugger::Log(path + ": the unreadable file is kept as " + *aside);
+    }
+    unreadable_.erase(unreadable);
+  }
   if (engine::AtomicFile::Write(path, bytes)) return true;
   Debugger::Log(path + ": the save failed; the previous file is kept");
   return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,9 @@ class FileManagerMainMenu {
 
   // Reads the envelope of a save file. A missing file logs "<full path>: this file doesn't
   // exist" and leaves `version` as it was; a missing or unreadable file sets `data` to a new
-  // default record and returns false.
+  // default record and returns false. An unreadable file (damaged, or from a newer or foreign
+  // writer) stays where it is until the first save over its path in this run, which first sets
+  // it aside as "<path>.damaged" (or ".damaged.1", ...), so it is never lost.
   template <class T>
   bool DeserializeAndGetData(T& data, float& version, const std::string& filePath) {
     std::string path = AttachPersistentDataPath(filePath);
@@ -63,8 +66,10 @@ class FileManagerMainMenu {
     if (ReadSaveFile(path, bytes) && Decode(path, bytes, envelope)) {
       data = std::move(envelope.Data);
       version = envelope.Version;
+      unreadable_.erase(path);
       return true;
     }
+    NoteIfUnreadable(path);
     data = T{};
     return false;
   }
@@ -124,7 +129,8 @@ class FileManagerMainMenu {
   FileManagerMainMenu();
   static const engine::serialization::NrbfNames& Names();
   bool ReadSaveFile(const std::string& path, std::vector<std::uint8_t>& bytes) const;
-  bool WriteSaveFile(const std::string& path, const std::vector<std::uint8_t>& bytes) const;
+  bool WriteSaveFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+  void NoteIfUnreadable(const std::string& path);
   std::optional<JsonPackager> ReadJson(const std::string& filePath) const;
 
   template <class T>
@@ -140,4 +146,5 @@ class FileManagerMainMenu {
   static std::unique_ptr<FileManagerMainMenu> _instance;
   static const bool registered_;
   std::string _persistentDataPath;
+  std::set<std::string> unreadable_;  // full paths read as damaged and not yet set aside
 };

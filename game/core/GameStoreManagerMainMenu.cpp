@@ -1,12 +1,14 @@
 #include "core/GameStoreManagerMainMenu.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Debugger.h"
 #include "core/ExtentionMethods.h"
 #include "core/FetchingAndUpdatingGamestoreMainMenu.h"
 #include "core/FetchingAndUpdatingPlayerManagerMainMenu.h"
 #include "core/RemoteValueFetch.h"
+#include "core/SaturatingMath.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"
 #include "frontend/MainSceneManagerMainMenu.h"
@@ -67,7 +69,7 @@ void GameStoreManagerMainMenu::AddAsset(int assetId, AssetData::AmoType category
   auto it = std::find_if(records.begin(), records.end(),
                          [&](const PurchaseRecord& r) { return r.AssetId == assetId; });
   if (it != records.end())
-    it->PurchaseCount += value;
+    it->PurchaseCount = SaturatingMath::Add(it->PurchaseCount, value);
   else
     records.push_back({assetId, category, value});
 }
@@ -85,32 +87,60 @@ void GameStoreManagerMainMenu::ShowBalances(const PersonalInfoMainMenu& profile)
 
 bool GameStoreManagerMainMenu::BuyAsset(const AssetData& item) {
   PersonalInfoMainMenu* profile = LiveProfile();
-  if (!profile) return false;
+  auto* store = FetchingAndUpdatingGamestoreMainMenu::GetInstance();
+  if (!profile || !store) {
+    Debugger::Log("purchase refused: the profile or the inventory is not loaded");
+    return false;
+  }
   std::uint64_t& balance =
       item.CashType == AssetData::PurchaseType::Cash ? profile->TotalCash : profile->TotalGold;
   if (balance < item.Price) {
     Debugger::Log("purchase refused: the balance is short of the price");
     return false;
   }
+  // What the purchase changes, so that a failed first write can be undone in memory.
+  std::vector<PurchaseRecord>& records = Records();
+  auto owned = std::find_if(records.begin(), records.end(),
+                            [&](const PurchaseRecord& r) { return r.AssetId == item.AssetID; });
+  std::optional<std::size_t> index;
+  int countBefore = 0;
+  if (owned != records.end()) {
+    index = static_cast<std::size_t>(owned - records.begin());
+    countBefore = owned->PurchaseCount;
+  }
   AddAsset(item.AssetID, item.Category, item.Quantity);
   balance -= item.Price;
+
+  // The item reaches the disk before the money leaves it, so a failure between the two writes
+  // costs the player nothing.
+  if (!store->SavePurchaseRecord()) {
+    if (index)
+      records[*index].PurchaseCount = countBefore;
+    else
+      records.pop_back();
+    balance += item.Price;
+    Debugger::Log("purchase failed: the item could not be saved; nothing was taken");
+    return false;
+  }
   ShowBalances(*profile);
-  // Both halves of the purchase reach the disk together: a stop between them would keep the
-  // money spent and lose what it bought.
-  if (auto* data = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance())
-    data->SavePersonalInfo();
-  if (auto* store = FetchingAndUpdatingGamestoreMainMenu::GetInstance())
-    store->SavePurchaseRecord();
+  auto* data = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance();
+  if (!data || !data->SavePersonalInfo()) {
+    Debugger::Log("purchase saved, but its price could not be saved; the item is kept");
+    return false;
+  }
   return true;
 }
 
-void GameStoreManagerMainMenu::BuyAssetViaAds(const AssetData& item) {
+bool GameStoreManagerMainMenu::BuyAssetViaAds(const AssetData& item) {
   AddAsset(item.AssetID, item.Category, item.Quantity);
-  if (auto* data = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance())
-    data->SavePersonalInfo();
+  bool saved = false;
   if (auto* store = FetchingAndUpdatingGamestoreMainMenu::GetInstance())
-    store->SavePurchaseRecord();
+    saved = store->SavePurchaseRecord();
+  if (auto* data = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance())
+    saved = data->SavePersonalInfo() && saved;
+  if (!saved) Debugger::Log("the rewarded item could not be saved");
   RemoteValueFetch::FetchDataFromRemote();
+  return saved;
 }
 
 const AssetData* GameStoreManagerMainMenu::ItemOnShow() const {

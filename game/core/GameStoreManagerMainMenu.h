@@ -46,11 +46,16 @@ class GameStoreManagerMainMenu : public engine::Component {
   void Awake() override;
   void Start() override;
 
+  // Counts saturate at the 32-bit limits.
   void AddAsset(int assetId, AssetData::AmoType category, int value);
-  // Refuses (false) when the balance in the item's currency is short of its price. The profile
-  // and the purchase records are saved in the same step.
+  // Refuses (false) when the balance in the item's currency is short of its price. Saves the
+  // purchase records first, then the profile: when the records' write fails nothing is taken
+  // (count and balance go back), when the profile's write fails the item is kept; either way
+  // false, logged.
   bool BuyAsset(const AssetData& item);
-  void BuyAssetViaAds(const AssetData& item);
+  // Grants the item without taking money, saves records then profile, reloads the ledger;
+  // false when a write failed.
+  bool BuyAssetViaAds(const AssetData& item);
   bool IsBuyable() const;
   void DisplayItemOnPanel() {}
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The player profile. Strings are empty until set; an empty string is saved as absent.
+// The player profile. Its texts are absent until set: an absent text is saved as null and an
+// empty one as an empty text, so either reads back as it was written.
 struct PersonalInfoMainMenu {
   std::uint8_t Gender = 0;
   std::uint32_t TotalGame = 0;
@@ -19,11 +21,11 @@ struct PersonalInfoMainMenu {
   float PlayerRating = 0.f;
   std::uint64_t TotalCash = 0;
   std::uint64_t TotalGold = 0;
-  std::string UserName;
-  std::string Email;
-  std::string UserId;
-  std::string Country;
-  std::string ProfileImageLocation;
+  std::optional<std::string> UserName;
+  std::optional<std::string> Email;
+  std::optional<std::string> UserId;
+  std::optional<std::string> Country;
+  std::optional<std::string> ProfileImageLocation;
 
   bool operator==(const PersonalInfoMainMenu&) const = default;
 

@@ -1,6 +1,7 @@
 #include "core/PlayerPrefsValuesAll.h"
 
 #include "core/Constants.h"
+#include "core/SaturatingMath.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/Prefs.h"
@@ -21,7 +22,7 @@ const bool registered = engine::ProcessStatics::Register([] {
 // The stored count is the truth: counting from it means a match finished before any scene
 // read the counters cannot overwrite the player's totals with 1.
 int Raise(std::string_view key) {
-  int value = engine::Prefs::GetInt(key, 0) + 1;
+  int value = SaturatingMath::Add(engine::Prefs::GetInt(key, 0), 1);
   engine::Prefs::SetInt(key, value);
   return value;
 }

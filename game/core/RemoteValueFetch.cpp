@@ -11,8 +11,10 @@
 #include "core/Debugger.h"
 #include "core/FetchingAndUpdatingGamestoreMainMenu.h"
 #include "core/FetchingAndUpdatingPlayerManagerMainMenu.h"
+#include "core/SaturatingMath.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"
+#include "engine/storage/Prefs.h"
 #include "frontend/PlayerProfileManagerMainMenu.h"
 #include "frontend/SettingsManagerMainMenu.h"
 #include "match/GameManager.h"
@@ -44,6 +46,9 @@ int RemoteValueFetch::ScarMagazineCapacity = 20;
 int RemoteValueFetch::AR15magazinecapacity = 20;
 int RemoteValueFetch::SniperMagazineCapacity = 10;
 engine::Ref<RemoteValueFetch> RemoteValueFetch::Instance;
+bool RemoteValueFetch::loaded_ = false;
+const bool RemoteValueFetch::loadedRegistered_ =
+    engine::ProcessStatics::Register([] { loaded_ = false; });
 
 namespace {
 using R = RemoteValueFetch;
@@ -221,18 +226,36 @@ void RemoteValueFetch::FetchDataFromRemote() {
   LoadGun(ScarBullets, ScarMagazines, ScarExtraaBullets, ScarMagazineCapacity);
   LoadGun(AR15bullets, AR15Magazines, AR15ExtraaBullets, AR15magazinecapacity);
   LoadGun(SniperBullets, SniperMagazines, SniperExtraaBullets, SniperMagazineCapacity);
+  loaded_ = true;
 }
 
-void RemoteValueFetch::UpdatePurchasedData() {
-  if (PersonalInfoMainMenu* profile = LiveProfile()) {
-    profile->TotalCash = ToSavedBalance(TotalCash);
-    profile->TotalGold = ToSavedBalance(TotalGold);
-    FetchingAndUpdatingPlayerManagerMainMenu::GetInstance()->SavePersonalInfo();
+bool RemoteValueFetch::IsLoaded() {
+  return loaded_;
+}
+
+bool RemoteValueFetch::UpdatePurchasedData() {
+  if (!loaded_) {
+    Debugger::Log("the ledger was never loaded; its balances and counts are not saved");
+    return false;
   }
-  SaveData();
+  // The items reach the disk before the money.
+  if (!SaveData()) {
+    Debugger::Log("the inventory could not be saved; the balances are not saved either");
+    return false;
+  }
+  PersonalInfoMainMenu* profile = LiveProfile();
+  if (!profile) return false;
+  profile->TotalCash = ToSavedBalance(TotalCash);
+  profile->TotalGold = ToSavedBalance(TotalGold);
+  return FetchingAndUpdatingPlayerManagerMainMenu::GetInstance()->SavePersonalInfo();
 }
 
-void RemoteValueFetch::SaveData() {
+bool RemoteValueFetch::SaveData() {
+  if (!loaded_) {
+    Debugger::Log("the ledger was never loaded; the inventory is not saved");
+    return false;
+  }
+  bool saved = false;
   auto* store = FetchingAndUpdatingGamestoreMainMenu::GetInstance();
   if (store) {
     std::vector<PurchaseRecord>& records = store->Records();
@@ -247,17 +270,35 @@ void RemoteValueFetch::SaveData() {
     WriteRecord(records, Constants::JackerNumberIndex, Amo::Kelvar, JackerNumber);
     WriteRecord(records, Constants::GrenadesNumberIndex, Amo::Grenade, GrenadesNumber);
     store->CurrentDefaultGunId = DefaultGunIndex;
-    store->SavePurchaseRecord();
+    saved = store->SavePurchaseRecord();
   } else {
     Debugger::Log("no store data; the inventory is not saved");
   }
   SettingsManagerMainMenu::SaveSettingsData();
+  return saved;
+}
+
+bool RemoteValueFetch::SaveStoredItemPurchase(const std::function<void()>& storeItem) {
+  if (storeItem) storeItem();
+  if (!engine::Prefs::Save()) {
+    Debugger::Log("the unlocked item could not be saved; the balances are not saved");
+    return false;
+  }
+  return UpdatePurchasedData();
+}
+
+bool RemoteValueFetch::GrantToSavedRecords(const std::function<bool()>& grant) {
+  if (loaded_ && !UpdatePurchasedData())
+    Debugger::Log("the ledger's changes could not be saved before the grant");
+  bool granted = grant ? grant() : false;
+  FetchDataFromRemote();
+  return granted;
 }
 
 void RemoteValueFetch::UpdateGameNumber() {
   auto* data = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance();
   if (!data) return;
-  data->PlayerSavedInfo->TotalGame += 1;
+  data->PlayerSavedInfo->TotalGame = SaturatingMath::Add(data->PlayerSavedInfo->TotalGame, 1);
   data->SavePersonalInfo();
 }
 
@@ -266,12 +307,18 @@ void RemoteValueFetch::FoldMatch(int totalKills, int totalDeath, int totalBullet
                                  bool win) {
   PersonalInfoMainMenu* p = LiveProfile();
   if (!p) return;
-  p->TotalBulletFires += static_cast<std::uint32_t>(totalBulletFires);
-  if (win) p->TotalWins += 1;
-  p->TotalDeaths += static_cast<std::uint32_t>(totalDeath);
-  p->TotalKills += static_cast<std::uint32_t>(totalKills);
-  p->TotalGrenades += static_cast<std::uint32_t>(totalGrenade);
-  p->TotalHeadShot += static_cast<std::uint32_t>(totalHeadshots);
+  using SaturatingMath::Add;
+  p->TotalBulletFires = Add(p->TotalBulletFires, totalBulletFires);
+  if (win) p->TotalWins = Add(p->TotalWins, 1);
+  p->TotalDeaths = Add(p->TotalDeaths, totalDeath);
+  p->TotalKills = Add(p->TotalKills, totalKills);
+  p->TotalGrenades = Add(p->TotalGrenades, totalGrenade);
+  p->TotalHeadShot = Add(p->TotalHeadShot, totalHeadshots);
+  // A ledger never loaded holds no balances of the player's.
+  if (!loaded_) {
+    Debugger::Log("the ledger was never loaded; the match's cash and gold are not saved");
+    return;
+  }
   p->TotalCash = ToSavedBalance(cash);
   p->TotalGold = ToSavedBalance(gold);
 }
@@ -312,7 +359,7 @@ int RemoteValueFetch::GetNumberOfAmmo(int type) {
 }
 
 void RemoteValueFetch::DecreaseAmmoCount(int index, int num) {
-  if (int* slot = Slot(index)) *slot -= num;
+  if (int* slot = Slot(index)) *slot = SaturatingMath::Add(*slot, -static_cast<std::int64_t>(num));
 }
 
 void RemoteValueFetch::SetAmmoCountValue(int index, int num) {
@@ -343,12 +390,12 @@ void RemoteValueFetch::SetExtraaBulletsCount(int GunIndex, int num) {
 void RemoteValueFetch::AddExtraaBullets(int GunIndex, int ExtraaBullets) {
   auto gun = Gun(GunIndex);
   if (!gun) return;
-  *gun->extra += ExtraaBullets;
+  *gun->extra = SaturatingMath::Add(*gun->extra, ExtraaBullets);
   int capacity = *gun->capacity;
   // Without a magazine size there is no full magazine to make.
   if (capacity > 0 && *gun->extra >= capacity) {
     *gun->extra -= capacity;
-    *gun->magazines += 1;
+    *gun->magazines = SaturatingMath::Add(*gun->magazines, 1);
   }
 }
 

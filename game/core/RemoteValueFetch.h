@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,13 +47,33 @@ class RemoteValueFetch : public engine::Component {
 
   // Loads the ledger from the live records. Balances are saturated to 0 .. 2^31 - 1.
   static void FetchDataFromRemote();
-  // Profile balances = the ledger's (never below zero), then saves the profile and SaveData.
-  static void UpdatePurchasedData();
-  // Writes the ledger into the purchase records and saves them, then saves the settings.
-  static void SaveData();
+  // True once FetchDataFromRemote has run in this process. Until then the ledger holds no
+  // balances or counts of the player's, and writes none.
+  static bool IsLoaded();
+  // SaveData first (the items), then profile balances = the ledger's (never below zero) and the
+  // profile saved, so a failure between the writes favours the player. False, logged, when the
+  // ledger is not loaded or a write failed; a failed items write leaves the profile unwritten.
+  static bool UpdatePurchasedData();
+  // Writes the ledger into the purchase records and saves them, then saves the settings. False,
+  // logged, and nothing written when the ledger is not loaded; false when the records' write
+  // failed.
+  static bool SaveData();
+
+  // A purchase whose item is a stored setting (a map or weather unlock, an unlock-progress
+  // claim, a gun upgrade): the caller has taken the price from the ledger; `storeItem` stores
+  // the item in the stored settings, which are flushed to disk before the balances are written.
+  // When the flush fails the balances are not written and the result is false.
+  static bool SaveStoredItemPurchase(const std::function<void()>& storeItem);
+  // A grant written to the saved records and profile directly (a rewarded-ad pack): the
+  // ledger's own changes are saved first, `grant` applies and saves the grant, then the ledger
+  // reloads from what was saved, so no later ledger save takes the grant back. Gives what
+  // `grant` gives.
+  static bool GrantToSavedRecords(const std::function<bool()>& grant);
   // Counts a match in the saved profile.
   static void UpdateGameNumber();
-  // Folds one finished match into the saved state: the campaign form, then the team form.
+  // Folds one finished match into the saved state: the campaign form, then the team form. The
+  // counters saturate at the 32-bit limit. A ledger never loaded leaves the profile's cash and
+  // gold as they are (its own are not the player's).
   static void GameCompleted(int totalKills, int totalDeath, int totalBulletFires,
                             int totalHeadshots, int totalGrenade, int cash, int gold, int stars,
                             int levelNo, bool win);
@@ -87,6 +108,8 @@ class RemoteValueFetch : public engine::Component {
   static int ToLedgerBalance(std::uint64_t balance);
 
  private:
+  static bool loaded_;
+  static const bool loadedRegistered_;
   static void FoldMatch(int totalKills, int totalDeath, int totalBulletFires, int totalHeadshots,
                         int totalGrenade, int cash, int gold, bool win);
   static void FinishMatch(int totalKills, int totalHeadshots);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/ButtonClickAudioPlayerMainMenu.h"
-#include "core/FetchingAndUpdatingPlayerManagerMainMenu.h"
 #include "core/FileManagerMainMenu.h"
 #include "core/PlayerConstantDataMainMenu.h"
 #include "engine/presentation/QualitySettings.h"
@@ -87,8 +86,9 @@ void SettingsManagerMainMenu::Start() {
   if (UserAccountSelectionButton)
     UserAccountSelectionButton->onClick.AddListener(tab(SettingPanels::USER_ACCOUNT));
 
-  auto* player = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance();
-  if (!SettingsWrapperManager || (player && player->IsFirstGame))
+  // Only a missing or unreadable settings file gives the defaults, first run or not: a lost
+  // stored-settings file must not reset what the player chose.
+  if (!SettingsWrapperManager)
     SettingsWrapperManager = std::make_shared<SettingsWrapper>(
         SettingsWrapper{_DefaultControlSettings, _DefaultMediaSettings});
 

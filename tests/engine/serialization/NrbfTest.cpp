@@ -187,12 +187,15 @@ TEST(Nrbf, WritesThePlatformLayout) {
   EXPECT_NE(text.find(std::string(kSystemLibraryName)), std::string::npos);
   for (const char* member : {"_items", "_size", "_version", "_array", "_head", "_tail", "value__"})
     EXPECT_NE(text.find(member), std::string::npos) << member;
-  // Five items, but "Item" is named only twice: as the type of Probe.Held and in the one record
-  // that describes the class; the other items refer back to it with class-with-id records.
+  // Five items, but "Item" is named only four times: as the type of Probe.Held, in the one
+  // record that describes the class, and as the element type of the list's and the queue's
+  // typed arrays; the other items refer back to the class with class-with-id records.
   std::size_t named = 0;
   for (auto at = text.find("\x04Item"); at != std::string::npos; at = text.find("\x04Item", at + 1))
     ++named;
-  EXPECT_EQ(named, 2u);
+  EXPECT_EQ(named, 4u);
+  EXPECT_NE(text.find("\x06Item[]"), std::string::npos);
+  EXPECT_NE(text.find("\x07Point[]"), std::string::npos);
 }
 
 namespace {
@@ -284,7 +287,7 @@ TEST(Nrbf, DamagedMessagesFailCleanly) {
   std::size_t classWithId = find({1, 4, 0, 0, 0, 3, 0, 0, 0});
   const Case cases[] = {
       {"unknown format version", 9, {2}},
-      {"unexpected record", root, {7}},
+      {"unexpected record", root, {3}},
       {"reference to a missing object", refFirst + 1, {99}},
       {"class record of an unknown class", classWithId + 5, {42}},
       {"null run past the array end", nullRun + 1, {9}},
@@ -424,4 +427,65 @@ TEST(Nrbf, QueueWithWrappedHeadReadsOldestFirst) {
     std::deque<Item> out;
     EXPECT_FALSE(Read(WrappedQueue(b[0], b[1], b[2]), out)) << b[0] << "," << b[1] << "," << b[2];
   }
+}
+
+namespace {
+
+// A list of points as earlier builds wrote it (an untyped object array with positive ids), or
+// as the platform writes it (a typed array of Point) with its spare slots as `spare`.
+std::vector<std::uint8_t> PointList(bool typed, bool nullSpares,
+                                    const char* elementType = "Point") {
+  NrbfWriter w;
+  w.Header(1);
+  w.Library(2, kNames.gameLibrary);
+  auto i32 = [](const char* n) {
+    return NrbfMemberType{n, BinaryType::Primitive, PrimitiveType::Int32, {}, 0};
+  };
+  NrbfMemberType items{"_items", BinaryType::ObjectArray, PrimitiveType::None, {}, 0};
+  if (typed) items = {"_items", BinaryType::Class, PrimitiveType::None, "Point[]", 2};
+  w.SystemClassWithMembersAndTypes(
+      1, "System.Collections.Generic.List`1[[Point, " + kNames.gameLibrary + "]]",
+      {items, i32("_size"), i32("_version")});
+  w.MemberReference(3);
+  w.Int32(2);
+  w.Int32(9);
+  std::int32_t first = typed ? -4 : 4;
+  if (typed)
+    w.BinaryArray(3, 4, {"", BinaryType::Class, PrimitiveType::None, elementType, 2});
+  else
+    w.ArraySingleObject(3, 2);
+  w.ClassWithMembersAndTypes(
+      first, "Point", {i32("X"), {"Y", BinaryType::Primitive, PrimitiveType::Single, {}, 0}}, 2);
+  w.Int32(5);
+  w.Raw(1.5f);
+  w.ClassWithId(typed ? -5 : 5, first);
+  w.Int32(6);
+  w.Raw(2.5f);
+  if (typed && nullSpares) {
+    w.NullRun(2);
+  } else if (typed) {
+    for (std::int32_t id : {-6, -7}) {
+      w.ClassWithId(id, first);
+      w.Int32(0);
+      w.Raw(0.f);
+    }
+  }
+  w.MessageEnd();
+  return w.Take();
+}
+
+}  // namespace
+
+TEST(Nrbf, ListsReadInEveryBackingArrayForm) {
+  const std::vector<Point> expected{{5, 1.5f}, {6, 2.5f}};
+  for (auto [typed, nullSpares] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    std::vector<Point> points;
+    std::string error;
+    ASSERT_TRUE(Read(PointList(typed, nullSpares), points, &error))
+        << typed << nullSpares << ": " << error;
+    EXPECT_EQ(points, expected);
+  }
+  // A typed array of another element type is not a list of points.
+  std::vector<Point> points;
+  EXPECT_FALSE(Read(PointList(true, true, "Cell"), points));
 }

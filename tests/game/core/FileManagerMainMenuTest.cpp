@@ -197,7 +197,7 @@ TEST_F(FileManagerTest, FailedSaveKeepsThePreviousFileAndReportsIt) {
   const std::string path(C::PERSONALINFOPATH);
   ASSERT_TRUE(store().SerializeAndSave(Profile(), path, 1.f));
   // Block the temporary file beside the target, so the write cannot happen.
-  fs::create_directories(Full(path) + ".tmp" + std::to_string(::getpid()));
+  fs::create_directories(engine::AtomicFile::TemporaryPath(Full(path)));
   EXPECT_FALSE(store().SerializeAndSave(PersonalInfoMainMenu{}, path, 1.f));
   ASSERT_FALSE(logged.empty());
   EXPECT_EQ(logged.back(), Full(path) + ": the save failed; the previous file is kept");

@@ -8,6 +8,8 @@
 #include "core/FileManagerMainMenu.h"
 #include "core/PlayerConstantDataMainMenu.h"
 #include "core/RemoteValueFetch.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Prefs.h"
 #include "support/MenuScene.h"
 
 namespace {
@@ -148,6 +150,7 @@ TEST_F(Ledger, SpareBulletsBecomeAMagazineOnlyWithAMagazineSize) {
 
 TEST_F(Ledger, MatchesFoldIntoTheProfileAndTheCampaignListGrows) {
   OpenMenu();
+  R::FetchDataFromRemote();  // the pre-match screen loads the ledger
   auto* data = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance();
   data->LevelInfos->assign({{1}, {2}, {3}});
   R::UpdateGameNumber();
@@ -230,4 +233,135 @@ TEST_F(LedgerWeapons, EachWeaponGetsItsCountsByWeaponKey) {
     EXPECT_EQ(weapons[i]->_currentMagaxine, expected[i].magazines);
     EXPECT_EQ(weapons[i]->NumberOfGrenades, expected[i].grenades);
   }
+}
+
+namespace {
+
+class LedgerSaving : public Ledger {
+ protected:
+  void TearDown() override {
+    engine::AtomicFile::SetWriteFailure(nullptr);
+    Ledger::TearDown();
+  }
+  PersonalInfoMainMenu SavedProfile() {
+    PersonalInfoMainMenu p;
+    float v = 0.f;
+    FileManagerMainMenu::GetInstance().DeserializeAndGetData(p, v,
+                                                             std::string(C::PERSONALINFOPATH));
+    return p;
+  }
+  void FailWritesTo(std::string_view path) {
+    std::string suffix(path);
+    engine::AtomicFile::SetWriteFailure(
+        [suffix](const std::string& p) { return p.ends_with(suffix); });
+  }
+};
+
+}  // namespace
+
+TEST_F(LedgerSaving, ALedgerNeverLoadedWritesNothing) {
+  OpenMenu();
+  std::uint64_t cash = Profile().TotalCash;
+  int grenades = Saved(Constants::GrenadesNumberIndex);
+  ASSERT_FALSE(R::IsLoaded());
+  // Its statics are the start values, not the player's: saving them would wipe the inventory.
+  EXPECT_FALSE(R::UpdatePurchasedData());
+  EXPECT_FALSE(R::SaveData());
+  EXPECT_EQ(Profile().TotalCash, cash);
+  EXPECT_EQ(SavedProfile().TotalCash, cash);
+  EXPECT_EQ(Saved(Constants::GrenadesNumberIndex), grenades);
+
+  // A match folded without a loaded ledger keeps its counters and the player's balances.
+  R::GameCompleted(4, 1, 50, 2, 0, 0, 0, false);
+  EXPECT_EQ(Profile().TotalKills, 4u);
+  EXPECT_EQ(SavedProfile().TotalKills, 4u);
+  EXPECT_EQ(SavedProfile().TotalCash, cash);
+  EXPECT_EQ(Saved(Constants::GrenadesNumberIndex), grenades);
+
+  R::FetchDataFromRemote();
+  EXPECT_TRUE(R::IsLoaded());
+  R::TotalCash = 5;
+  EXPECT_TRUE(R::UpdatePurchasedData());
+  EXPECT_EQ(SavedProfile().TotalCash, 5u);
+}
+
+TEST_F(LedgerSaving, EverySpendWritesTheItemBeforeTheMoney) {
+  OpenMenu();
+  R::FetchDataFromRemote();
+  std::uint64_t cash = Profile().TotalCash;
+  int grenades = R::GrenadesNumber;
+
+  // A grenade bought in the arsenal whose inventory write fails: the money is not written.
+  R::GrenadesNumber += 1;
+  R::TotalCash -= 100;
+  FailWritesTo(C::ASSETPURCHASEINFOPATH);
+  EXPECT_FALSE(R::UpdatePurchasedData());
+  engine::AtomicFile::SetWriteFailure(nullptr);
+  EXPECT_EQ(SavedProfile().TotalCash, cash);
+  EXPECT_EQ(Saved(Constants::GrenadesNumberIndex), grenades);
+
+  // The profile's write fails instead: the grenade is on disk, the money still is too.
+  FailWritesTo(C::PERSONALINFOPATH);
+  EXPECT_FALSE(R::UpdatePurchasedData());
+  engine::AtomicFile::SetWriteFailure(nullptr);
+  EXPECT_EQ(Saved(Constants::GrenadesNumberIndex), grenades + 1);
+  EXPECT_EQ(SavedProfile().TotalCash, cash);
+  EXPECT_TRUE(R::UpdatePurchasedData());
+  EXPECT_EQ(SavedProfile().TotalCash, cash - 100);
+}
+
+TEST_F(LedgerSaving, AStoredSettingItemIsFlushedBeforeItsPrice) {
+  OpenMenu();
+  R::FetchDataFromRemote();
+  std::uint64_t cash = Profile().TotalCash;
+  R::TotalCash -= 250;
+  // The stored settings cannot be written: the unlock is not on disk, so neither is its price.
+  FailWritesTo("prefs.json");
+  EXPECT_FALSE(R::SaveStoredItemPurchase([] { engine::Prefs::SetInt("WinterMapUnlocked", 1); }));
+  engine::AtomicFile::SetWriteFailure(nullptr);
+  EXPECT_EQ(SavedProfile().TotalCash, cash);
+
+  EXPECT_TRUE(R::SaveStoredItemPurchase([] { engine::Prefs::SetInt("WinterMapUnlocked", 1); }));
+  EXPECT_EQ(SavedProfile().TotalCash, cash - 250);
+  SimulateRestart();
+  EXPECT_EQ(engine::Prefs::GetInt("WinterMapUnlocked"), 1);
+}
+
+TEST_F(LedgerSaving, AGrantToTheSavedRecordsIsNotTakenBackByALaterLedgerSave) {
+  OpenMenu();
+  R::FetchDataFromRemote();
+  R::TotalGold -= 10;  // an unsaved change of the ledger's own
+  std::uint64_t gold = Profile().TotalGold;
+  int helmets = Saved(Constants::HelmetNumberIndex);
+  // A rewarded pack writes the records and the profile directly.
+  EXPECT_TRUE(R::GrantToSavedRecords([] {
+    auto* store = FetchingAndUpdatingGamestoreMainMenu::GetInstance();
+    auto* player = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance();
+    for (auto& r : store->Records())
+      if (r.AssetId == Constants::HelmetNumberIndex) r.PurchaseCount += 3;
+    player->PlayerSavedInfo->TotalGold += 500;
+    return store->SavePurchaseRecord() && player->SavePersonalInfo();
+  }));
+  EXPECT_EQ(R::HelmetNumber, helmets + 3);
+  // Any later ledger save keeps both the grant and the ledger's own earlier change.
+  EXPECT_TRUE(R::UpdatePurchasedData());
+  EXPECT_EQ(Saved(Constants::HelmetNumberIndex), helmets + 3);
+  EXPECT_EQ(SavedProfile().TotalGold, gold - 10 + 500);
+}
+
+TEST_F(LedgerSaving, MatchCountersSaturate) {
+  OpenMenu();
+  R::FetchDataFromRemote();
+  Profile().TotalKills = std::numeric_limits<std::uint32_t>::max() - 1;
+  Profile().TotalWins = std::numeric_limits<std::uint32_t>::max();
+  Profile().TotalGame = std::numeric_limits<std::uint32_t>::max();
+  R::UpdateGameNumber();
+  R::GameCompleted(5, std::numeric_limits<int>::max(), 0, 0, 0, R::TotalCash, R::TotalGold, true);
+  EXPECT_EQ(Profile().TotalKills, std::numeric_limits<std::uint32_t>::max());
+  EXPECT_EQ(Profile().TotalWins, std::numeric_limits<std::uint32_t>::max());
+  EXPECT_EQ(Profile().TotalGame, std::numeric_limits<std::uint32_t>::max());
+  EXPECT_EQ(Profile().TotalDeaths, static_cast<std::uint32_t>(std::numeric_limits<int>::max()));
+  R::ScarBullets = std::numeric_limits<int>::min();
+  R::DecreaseAmmoCount(Constants::ScarBulletsIndex, 1);
+  EXPECT_EQ(R::ScarBullets, std::numeric_limits<int>::min());
 }

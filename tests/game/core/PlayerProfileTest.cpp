@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "core/Constants.h"
 #include "core/FetchingAndUpdatingGamestoreMainMenu.h"
@@ -63,25 +64,55 @@ TEST_F(PlayerProfile, FirstRunSeedsTheProfileOnceAndALaterRunKeepsIt) {
   EXPECT_EQ(Profile().TotalGame, 3u);
 }
 
-TEST_F(PlayerProfile, AMissingInventoryCountsAsAFirstRunAndResetsOnlyCashGoldAndName) {
+TEST_F(PlayerProfile, AFirstRunAgainSeedsOnlyWhatDoesNotRead) {
   OpenMenu();
   Profile().TotalCash = 7;
   Profile().TotalGold = 8;
   Profile().UserName = "Rhea";
   Profile().TotalKills = 12;
-  Profile().TotalGame = 4;
   Data::GetInstance()->SavePersonalInfo();
+  auto* store = FetchingAndUpdatingGamestoreMainMenu::GetInstance();
+  store->Records().assign({{Constants::GrenadesNumberIndex, AssetData::AmoType::Grenade, 42}});
+  store->SavePurchaseRecord();
+
+  // A run that stopped between the profile and the inventory: the inventory is seeded, the
+  // readable profile is kept.
   SimulateRestart();
   std::filesystem::remove(dataDir() + "/" + std::string(C::ASSETPURCHASEINFOPATH));
-
   OpenMenu();
   EXPECT_TRUE(Data::GetInstance()->IsFirstGame);
-  EXPECT_EQ(Profile().TotalCash, 1000u);
-  EXPECT_EQ(Profile().TotalGold, 100u);
-  EXPECT_EQ(Profile().UserName, "Player");
+  EXPECT_EQ(Profile().TotalCash, 7u);
+  EXPECT_EQ(Profile().TotalGold, 8u);
+  EXPECT_EQ(Profile().UserName, "Rhea");
   EXPECT_EQ(Profile().TotalKills, 12u);
-  EXPECT_EQ(Profile().TotalGame, 4u);
   EXPECT_EQ(SavedInventory().size(), 6u);
+
+  // Lost stored settings (a first run again by the flag): every readable file is kept.
+  FetchingAndUpdatingGamestoreMainMenu::GetInstance()->Records().assign(
+      {{Constants::GrenadesNumberIndex, AssetData::AmoType::Grenade, 42}});
+  FetchingAndUpdatingGamestoreMainMenu::GetInstance()->SavePurchaseRecord();
+  engine::Prefs::Save();
+  SimulateRestart();
+  std::filesystem::remove(engine::Prefs::FilePath());
+  OpenMenu();
+  EXPECT_TRUE(Data::GetInstance()->IsFirstGame);
+  EXPECT_EQ(Profile().TotalCash, 7u);
+  EXPECT_EQ(Profile().UserName, "Rhea");
+  ASSERT_EQ(SavedInventory().size(), 1u);
+  EXPECT_EQ(SavedInventory()[0].PurchaseCount, 42);
+  EXPECT_EQ(engine::Prefs::GetInt(C::ISFIRSTGAME, 1), 0);
+
+  // An unreadable profile on a first run is seeded, and the unreadable file is kept aside.
+  SimulateRestart();
+  std::filesystem::remove(engine::Prefs::FilePath());
+  std::string profilePath = dataDir() + "/" + std::string(C::PERSONALINFOPATH);
+  { std::ofstream(profilePath, std::ios::trunc) << "from a newer build"; }
+  OpenMenu();
+  EXPECT_EQ(Profile().TotalCash, 1000u);
+  EXPECT_EQ(Profile().UserName, "Player");
+  std::ifstream aside(profilePath + ".damaged");
+  std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "from a newer build");
 }
 
 TEST_F(PlayerProfile, ADamagedProfileOnALaterRunIsNotReseeded) {
@@ -93,7 +124,14 @@ TEST_F(PlayerProfile, ADamagedProfileOnALaterRunIsNotReseeded) {
   }
   OpenMenu();
   EXPECT_EQ(Profile().TotalCash, 0u);
-  EXPECT_EQ(Profile().UserName, "");
+  EXPECT_FALSE(Profile().UserName.has_value());
+  // Still where it was until the first save over it in this run, then kept beside it.
+  std::string path = dataDir() + "/" + std::string(C::PERSONALINFOPATH);
+  EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+  Data::GetInstance()->SavePersonalInfo();
+  std::ifstream aside(path + ".damaged");
+  std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "not a save file");
 }
 
 // A second visit to the menu in one run: the new singletons remove themselves, and the kept

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <filesystem>
+#include <limits>
 
 #include "core/FetchingAndUpdatingGamestoreMainMenu.h"
 #include "core/FetchingAndUpdatingPlayerManagerMainMenu.h"
 #include "core/FileManagerMainMenu.h"
 #include "core/GameStoreManagerMainMenu.h"
 #include "core/PlayerConstantDataMainMenu.h"
+#include "core/PlayerPrefsValuesAll.h"
 #include "core/RemoteValueFetch.h"
 #include "services/AdRequestHandler.h"
 #include "support/MenuScene.h"
@@ -157,3 +160,95 @@ TEST_F(Store, NextAndPreviousWrapAroundTheItemList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A purchase whose first (the inventory) or second (the profile) write fails on disk.
+class StoreWriteFailure : public Store {
+ protected:
+  void TearDown() override {
+    engine::AtomicFile::SetWriteFailure(nullptr);
+    Store::TearDown();
+  }
+  void FailWritesTo(std::string_view path) {
+    std::string suffix(path);
+    engine::AtomicFile::SetWriteFailure(
+        [suffix](const std::string& p) { return p.ends_with(suffix); });
+  }
+};
+
+}  // namespace
+
+TEST_F(StoreWriteFailure, ABuyThatCannotBeSavedNeverCostsThePlayer) {
+  struct Case {
+    std::string_view failing;
+    std::uint64_t cashInMemory;  // after the failed buy
+    int helmetsInMemory;
+    std::uint64_t cashOnDisk;  // after a restart
+    int helmetsOnDisk;
+  };
+  // Helmet (id 10): 600 cash, one owned. Item first: a failed first write takes nothing; a
+  // failed second write keeps the item the disk already holds, and the money stays there.
+  const Case cases[] = {
+      {C::ASSETPURCHASEINFOPATH, 1000, 1, 1000, 1},
+      {C::PERSONALINFOPATH, 400, 2, 1000, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.failing));
+    OpenMenu();
+    Profile().TotalCash = 1000;
+    FetchingAndUpdatingPlayerManagerMainMenu::GetInstance()->SavePersonalInfo();
+    AssetData helmet(10);
+    helmet.Price = 600;
+    helmet.Category = Amo::Helmet;
+    ASSERT_EQ(Count(Live(), 10), 1);
+
+    FailWritesTo(c.failing);
+    EXPECT_FALSE(store().BuyAsset(helmet));
+    engine::AtomicFile::SetWriteFailure(nullptr);
+    EXPECT_EQ(Profile().TotalCash, c.cashInMemory);
+    EXPECT_EQ(Count(Live(), 10), c.helmetsInMemory);
+
+    SimulateRestart();
+    EXPECT_EQ(SavedProfile().TotalCash, c.cashOnDisk);
+    EXPECT_EQ(Count(Saved(), 10), c.helmetsOnDisk);
+    // Start the next case from a clean first run.
+    std::filesystem::remove_all(dataDir());
+    SimulateRestart();
+  }
+}
+
+TEST_F(StoreWriteFailure, ANewItemWhoseSaveFailedIsRemovedAgain) {
+  OpenMenu();
+  Profile().TotalGold = 50;
+  AssetData gun(13);
+  gun.Price = 50;
+  gun.CashType = AssetData::PurchaseType::Gold;
+  FailWritesTo(C::ASSETPURCHASEINFOPATH);
+  EXPECT_FALSE(store().BuyAsset(gun));
+  EXPECT_EQ(Count(Live(), 13), -1);
+  EXPECT_EQ(Profile().TotalGold, 50u);
+}
+
+TEST_F(Store, CountsSaturateAtTheLimits) {
+  OpenMenu();
+  store().AddAsset(10, Amo::Helmet, std::numeric_limits<int>::max());
+  EXPECT_EQ(Count(Live(), 10), std::numeric_limits<int>::max());
+  store().AddAsset(10, Amo::Helmet, 5);
+  EXPECT_EQ(Count(Live(), 10), std::numeric_limits<int>::max());
+  store().AddAsset(10, Amo::Helmet, std::numeric_limits<int>::min());
+  store().AddAsset(10, Amo::Helmet, std::numeric_limits<int>::min());
+  EXPECT_EQ(Count(Live(), 10), std::numeric_limits<int>::min());
+
+  // A purchase on top of a full count keeps it full.
+  store().AddAsset(10, Amo::Helmet, std::numeric_limits<int>::max());
+  store().AddAsset(10, Amo::Helmet, std::numeric_limits<int>::max());
+  AssetData helmet(10);  // price 0, one a purchase
+  EXPECT_TRUE(store().BuyAsset(helmet));
+  EXPECT_EQ(Count(Live(), 10), std::numeric_limits<int>::max());
+
+  // The win counters stop at the limit as well.
+  engine::Prefs::SetInt("total4v4gamesplayedprefs", std::numeric_limits<int>::max());
+  PlayerPrefsValuesAll::AddNew4vs4GameWin(false);
+  EXPECT_EQ(engine::Prefs::GetInt("total4v4gamesplayedprefs"), std::numeric_limits<int>::max());
+}

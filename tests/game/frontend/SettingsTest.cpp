@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/FetchingAndUpdatingPlayerManagerMainMenu.h"
 #include "core/FileManagerMainMenu.h"
@@ -99,8 +101,22 @@ class Settings : public testing_support::MenuScene {
   engine::Camera* camera = nullptr;
 };
 
-TEST_F(Settings, TheFirstRunStartsFromTheDefaultsEvenOverAnOldFile) {
+TEST_F(Settings, TheFirstRunKeepsASettingsFileThatReads) {
+  // The stored settings were lost (a first run again), but the player's settings file reads.
   WriteSettings(Custom());
+  SettingsManagerMainMenu* screen = OpenSettings();
+  ASSERT_TRUE(screen->SettingsWrapperManager);
+  EXPECT_EQ(*screen->SettingsWrapperManager, Custom());
+  EXPECT_EQ(S::SENSITIVITY, 250);
+  EXPECT_EQ(S::MUSIC, 30);
+}
+
+TEST_F(Settings, AnUnreadableSettingsFileStartsFromTheDefaultsAndIsKeptAside) {
+  FileManagerMainMenu::GetInstance();
+  {
+    std::ofstream out(dataDir() + "/" + std::string(C::SETTINGSINFOPATH), std::ios::trunc);
+    out << "written by a newer build";
+  }
   SettingsManagerMainMenu* screen = OpenSettings();
   ASSERT_TRUE(screen->SettingsWrapperManager);
   SettingsEditorData d = SettingsEditorData::Load();
@@ -122,7 +138,13 @@ TEST_F(Settings, TheFirstRunStartsFromTheDefaultsEvenOverAnOldFile) {
   EXPECT_TRUE(screen->ControlsPanel->activeSelf());
   EXPECT_FALSE(screen->MediaPanel->activeSelf());
   EXPECT_EQ(screen->Vibration->GetComponent<engine::Image>()->sprite, "toggle_on");
-  EXPECT_EQ(ReadSettings(), Custom());  // the defaults reach the file at the next save
+  // The defaults reach the file at the next save, which keeps the unreadable file beside it.
+  SettingsManagerMainMenu::SaveSettingsData();
+  SettingsEditorData defaults = SettingsEditorData::Load();
+  EXPECT_EQ(ReadSettings(), (Wrapper{defaults.controls, defaults.media}));
+  std::ifstream aside(dataDir() + "/" + std::string(C::SETTINGSINFOPATH) + ".damaged");
+  std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "written by a newer build");
 }
 
 TEST_F(Settings, ALaterRunShowsTheFileAndLeavingSavesTheEdits) {
@@ -203,7 +225,9 @@ TEST_F(Settings, AStoredQualityThatIsNoLevelShowsUltra) {
 TEST_F(Settings, AnInventorySaveBeforeTheScreenStartedKeepsThePlayersSettings) {
   NotFirstRun();
   WriteSettings(Custom());
-  // A match scene saves the inventory with no settings screen in this run.
+  // A match scene saves the inventory with no settings screen in this run (the ledger was
+  // loaded before the match).
+  RemoteValueFetch::FetchDataFromRemote();
   RemoteValueFetch::SaveData();
   EXPECT_EQ(ReadSettings(), Custom());
   EXPECT_EQ(S::SENSITIVITY, 250);
