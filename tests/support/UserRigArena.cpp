@@ -92,6 +92,9 @@ void UserRigArena::Build(const std::function<void(GunCatalogueData&)>& tweak, bo
     stick = controls->GetComponentInChildren<JoystickController>(true);
   });
   game->GamePlayStarted = true;
+  // The match holds a loaded ledger, as the pre-match screen leaves it; an unloaded one saves
+  // nothing.
+  RemoteValueFetch::FetchDataFromRemote();
 }
 
 void UserRigArena::Settle() {
