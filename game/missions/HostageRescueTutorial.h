@@ -10,4 +10,7 @@ class HostageRescueTutorial : public engine::Component {
   static HostageRescueTutorial* GetInstance();
 
   void TutorialEnemyDied() {}
+  void ShowWayToHelicopter() {}
+  // Starts the guided steps that follow the gate's opening.
+  void StartPrisonGateOpened() {}
 };

@@ -8,4 +8,5 @@ class SniperFirstLevelTutorials : public engine::Component {
  public:
   void ZoomSliderMovedDuringTutorial() {}
   void TutorialModeAimPressed() {}
+  void FirstEnemyKilled() {}
 };
