@@ -1,0 +1,10 @@
+#include "services/FireBaseInitializer.h"
+
+#include "engine/core/ProcessStatics.h"
+
+bool FireBaseInitializer::IsInitialized = false;
+
+namespace {
+const bool registered =
+    engine::ProcessStatics::Register([] { FireBaseInitializer::IsInitialized = false; });
+}
