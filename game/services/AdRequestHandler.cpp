@@ -6,10 +6,13 @@
 namespace Zelkora::AdManager {
 
 engine::Ref<AdRequestHandler> AdRequestHandler::_instance;
+float AdRequestHandler::LastAdViewedTime = 0.f;
 
 namespace {
-const bool registered =
-    engine::ProcessStatics::Register([] { AdRequestHandler::_instance = nullptr; });
+const bool registered = engine::ProcessStatics::Register([] {
+  AdRequestHandler::_instance = nullptr;
+  AdRequestHandler::LastAdViewedTime = 0.f;
+});
 }
 
 AdRequestHandler* AdRequestHandler::GetInstance() {

@@ -16,6 +16,8 @@ class AdRequestHandler : public engine::Component {
 
   static engine::Ref<AdRequestHandler> _instance;
   static AdRequestHandler* GetInstance();
+  // Real seconds at the last ad shown; 0 lets the next ad show at once.
+  static float LastAdViewedTime;
 
   bool HasRewardAdLoaded() const { return false; }
   void PlayRewardAd(RewardCallback callback) { _callbackMethod = std::move(callback); }
