@@ -1,0 +1,7 @@
+#include "match/RenderDepth.h"
+
+#include "engine/presentation/Camera.h"
+
+void RenderDepth::Start() {
+  if (auto* camera = GetComponent<engine::Camera>()) camera->depthTextureMode = true;
+}
