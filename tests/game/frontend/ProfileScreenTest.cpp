@@ -17,6 +17,7 @@
 #include "frontend/PlayerProfileManagerMainMenu.h"
 #include "frontend/ProfileImageHolderMainMenu.h"
 #include "frontend/ProfileImagePanelMainMenu.h"
+#include "frontend/ProfileScreenEditorData.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -279,6 +280,21 @@ TEST_F(ProfileScreen, DefaultNames) {
   const std::string name = DefaultValuesMainMenu::GetFullName(false);
   EXPECT_EQ(name, DefaultValuesMainMenu::GirlFristNames.front() + " " +
                       DefaultValuesMainMenu::LastNames.back());
+}
+
+}  // namespace
+
+namespace {
+
+class ProfileScreenData : public testing_support::EngineFixture {};
+
+TEST_F(ProfileScreenData, ShippedValues) {
+  const ProfileScreenEditorData d = ProfileScreenEditorData::Load();
+  EXPECT_EQ(d.avatars.size(), 8u);
+  EXPECT_EQ(d.chartMin, glm::vec2(0.f, 0.f));
+  EXPECT_EQ(d.chartMax, glm::vec2(12.f, 10.f));
+  EXPECT_EQ(d.totalAnimationTime, 2.f);
+  EXPECT_FALSE(Log::Contains("profile_screen.json"));
 }
 
 }  // namespace
