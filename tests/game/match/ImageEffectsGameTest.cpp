@@ -13,6 +13,7 @@
 #include "engine/presentation/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "match/BloomEffect.h"
+#include "match/GameManager.h"
 #include "match/MiniMapCameraController.h"
 #include "match/MobilePostProcessing.h"
 #include "match/ValuesForMobilePostProcessingGetter.h"
@@ -229,6 +230,26 @@ TEST_F(MapEffects, MiniMapAboveThePlayerLookingDown) {
   const glm::vec3 euler = mini->transform()->eulerAngles();
   EXPECT_NEAR(euler.x, 90.f, 1e-3f);
   EXPECT_NEAR(std::fmod(euler.y - euler.z + 720.f, 360.f), 135.f, 1e-2f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapEffects, GunEffectToggledFromTheGameManager) {
+  LoadScene("map", [](Scene&) {});
+  GameObject* holder = GameObject::Create("GameManager");
+  holder->SetActive(false);  // only the helper is wanted, not the match start-up
+  auto* game = holder->AddComponent<GameManager>();
+  game->EnableOrDisablePostProcessing();  // no gun: nothing to toggle
+  GameObject* gun = GameObject::Create("Gun");
+  GameObject* sight = GameObject::Create("SightCamera", gun->transform());
+  auto* effect = sight->AddComponent<MobilePostProcessing>();
+  game->CurrentWeaponGameObject = gun;
+  game->EnableOrDisablePostProcessing();
+  EXPECT_FALSE(effect->enabled());
+  game->EnableOrDisablePostProcessing();
+  EXPECT_TRUE(effect->enabled());
 }
 
 }  // namespace
