@@ -1,5 +1,6 @@
 #include "frontend/RectTransformMover.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransformUtility.h"

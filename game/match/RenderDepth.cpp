@@ -1,5 +1,6 @@
 #include "match/RenderDepth.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/presentation/Camera.h"
 
 void RenderDepth::Start() {
