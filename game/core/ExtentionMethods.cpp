@@ -1,5 +1,6 @@
 #include "core/ExtentionMethods.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -164,4 +165,29 @@ std::string ExtentionMethods::ArrayToString(const std::u16string& chars) {
 
 std::string ExtentionMethods::EncryptString(const std::string& text, const std::string&) {
   return text;
+}
+
+namespace {
+// Length of the UTF-8 sequence that starts with `lead`; 1 for a stray byte.
+std::size_t SequenceLength(unsigned char lead) {
+  return lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
+}
+}  // namespace
+
+std::string ExtentionMethods::Utf8Prefix(std::string_view text, std::size_t count) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; n < count && i < text.size(); ++n)
+    i = std::min(text.size(), i + SequenceLength(static_cast<unsigned char>(text[i])));
+  return std::string(text.substr(0, i));
+}
+
+std::size_t ExtentionMethods::Utf8CodePointCount(std::string_view text) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); ++n)
+    i += SequenceLength(static_cast<unsigned char>(text[i]));
+  return n;
+}
+
+std::size_t ExtentionMethods::Utf16Length(std::string_view text) {
+  return Utf8ToUtf16(text).size();
 }

@@ -28,6 +28,14 @@ struct ExtentionMethods {
   static std::u16string ToCharArray(const std::vector<std::uint8_t>& bytes);
   static std::string ByteArrayToString(const std::vector<std::uint8_t>& bytes);
   static std::string ArrayToString(const std::u16string& chars);
+  // The first `count` code points of a UTF-8 text (all of it when it has fewer); never cuts
+  // inside a character.
+  static std::string Utf8Prefix(std::string_view text, std::size_t count);
+  static std::size_t Utf8CodePointCount(std::string_view text);
+  // The length of a UTF-8 text in UTF-16 code units: 1 for a letter of the basic plane, 2
+  // for one beyond it (most emoji).
+  static std::size_t Utf16Length(std::string_view text);
+
   // Returns the text unchanged; the second argument is not used.
   static std::string EncryptString(const std::string& text, const std::string& gameplayID);
 };

@@ -17,4 +17,5 @@ class MainSceneManagerMainMenu : public engine::Component {
 
   engine::Coroutine LoadPlayerInfo();
   void UpdateVolume() {}
+  void SetPlayerProfilePictureMainWindow() {}
 };

@@ -74,6 +74,8 @@ class GameManager : public engine::Component {
   int GetBulletPower() const { return _bulletPowerValue; }
   void WoodHit(const glm::vec3&) {}
   void SetTargetFrameRate(int) {}
+  // Toggles the mobile post-processing effect under the current gun.
+  void EnableOrDisablePostProcessing();
   // Acts only at normal speed: slows time to `newScale` for `slowmoTime` real seconds.
   void SetTimeScale(float newScale, float slowmoTime);
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Scene marker only: no behaviour.
+class FollowMousePosition : public engine::Component {};
