@@ -16,6 +16,7 @@ class AudioManager : public engine::Component {
   engine::Ref<engine::AudioSource> Grunt;
   engine::Ref<engine::AudioSource> MetalHit;
   void PlaySound(std::string_view /*name*/, bool /*oneShot*/) {}
+  void Announce(std::string_view /*type*/) {}
   void PlayUserHitGraunt(engine::AudioSource* /*source*/) {}
   void PlayDeadGruntSound(engine::AudioSource* /*source*/) {}
 };
