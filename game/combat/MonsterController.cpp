@@ -235,10 +235,6 @@ void MonsterController::Update() {
   }
 }
 
-engine::Coroutine MonsterController::ComputeColliderScale() {
-  co_return;
-}
-
 // ---- hits ----------------------------------------------------------------------------------
 
 void MonsterController::ResetHealthOnUsersFirstHit(const MonsterController* hitter) {

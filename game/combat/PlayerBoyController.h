@@ -13,6 +13,7 @@ class PlayerBoyController : public engine::Component {
 
   void PlayerHit(int /*amount*/) {}
   void EnemyHitCursor() {}
+  void Shoot(bool /*isFromShootButton*/) {}
   void Aim() {}
   void EnemyDeadCursor() {}
 };
