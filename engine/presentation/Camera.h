@@ -26,6 +26,8 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.f;
   bool orthographic = false;
+  // State only: nothing is culled headless.
+  bool useOcclusionCulling = true;
   float orthographicSize = 5.f;  // half the view's height in world units
   float depth = 0.f;             // drawing order: higher draws later, on top
   std::uint32_t cullingMask = 0xFFFFFFFFu;

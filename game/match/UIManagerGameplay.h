@@ -17,7 +17,7 @@ class UIManagerGameplay : public engine::Component {
   engine::Ref<MonsterController> Player;
   int _playersTotalKills = 0;
   int _opponentsTotalKills = 0;
-  engine::Ref<engine::Button> ReloadButton;
+  engine::Ref<engine::Button> ReloadButton, AimButton;
   engine::Ref<engine::GameObject> GrenadeTrajectoryLine;
   bool ZoomSliderShown = false;
 
