@@ -11,4 +11,5 @@ class LevelDifficultyManager : public engine::Component {
 
   int NumberOfEnemies = 0;
   float OpponentsSpeed = 0.f;
+  float Visibility = 0.f;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 class MonsterController;
 namespace engine {
 class Button;
 class GameObject;
+class Material;
 }  // namespace engine
 
 // The in-game HUD.
@@ -19,6 +22,7 @@ class UIManagerGameplay : public engine::Component {
   int _opponentsTotalKills = 0;
   engine::Ref<engine::Button> ReloadButton, AimButton;
   engine::Ref<engine::GameObject> GrenadeTrajectoryLine;
+  std::shared_ptr<engine::Material> RainDropMaterial;
   bool ZoomSliderShown = false;
 
   void PlayerDied() {}

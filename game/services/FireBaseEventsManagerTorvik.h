@@ -7,4 +7,5 @@
 class FireBaseEventsManagerTorvik {
  public:
   static void NewGunUnlocked(const std::string& /*gunsName*/) {}
+  static void LogCustomEvent(const std::string& /*s*/) {}
 };
