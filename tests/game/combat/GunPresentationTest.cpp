@@ -14,6 +14,7 @@
 #include "combat/Weapon.h"
 #include "combat/WeaponAnimationManager.h"
 #include "core/Constants.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/AudioClip.h"
 #include "engine/presentation/AudioLog.h"
@@ -258,4 +259,38 @@ TEST_F(GunPresentation, TheLaserEndsAtMinusFiftyForwardAsAPosition) {
               1e-4f);
   EXPECT_NEAR(glm::distance(laser->laserLine->GetPosition(0), glm::vec3(10.f, 1.f, 10.f)), 0.f,
               1e-4f);
+}
+
+TEST_F(GunPresentation, TheKitShotEffectPushesTheNextCasingOfItsPool) {
+  auto settings = std::make_shared<Ostrel::WeaponSettingSO>();
+  settings->weaponName = "Kit";
+  settings->shotSFX = "kitShot";
+  settings->shellsPoolSize = 2;
+  settings->shell = Prefab{"Casing", [](GameObject& root) {
+                             auto* body = root.AddComponent<Rigidbody>();
+                             body->SetMass(1.f);
+                             body->SetUseGravity(false);
+                           }};
+  LoadScene("kit", [&](Scene&) {
+    GameObject* gun = GameObject::Create("KitGun");
+    gun->SetActive(false);
+    gun->AddComponent<AudioSource>();
+    weapon = gun->AddComponent<Ostrel::Weapon>();
+    weapon->weaponSetting = settings;
+    GameObject* point = GameObject::Create("ShellPoint", gun->transform());
+    point->transform()->SetPosition({1.f, 2.f, 3.f});
+    weapon->shellTransform = point;
+    gun->SetActive(true);
+  });
+  RunFrames(1);
+  ASSERT_EQ(weapon->shells.size(), 2u);
+  weapon->shellForce = 4.f;
+  AudioLog::Clear();
+  for (int shot = 0; shot < 3; ++shot) weapon->PlayFX();
+  EXPECT_EQ(AudioLog::CountOf("kitShot"), 3);
+  GameObject* first = weapon->shells[0].get();
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(first->transform()->position(), glm::vec3(1.f, 2.f, 3.f));
+  EXPECT_NEAR(glm::length(first->GetComponent<Rigidbody>()->velocity()), 2.f, 1e-4f);
+  EXPECT_EQ(weapon->shellIndex, 1);
 }
