@@ -53,7 +53,16 @@ float Random::NextUnit() {
 }
 
 int Random::Range(int min, int max) {
-  if (max <= min) return min;
+  if (max == min) return min;
+  // Reversed bounds draw from (max, min]: the mirror of [min, max).
+  if (max < min) {
+    double q;
+    if (PopQueued(q)) {
+      int v = static_cast<int>(q);
+      return v <= max ? max + 1 : (v > min ? min : v);
+    }
+    return min + max - Range(max, min);
+  }
   double q;
   if (PopQueued(q)) {
     int v = static_cast<int>(q);

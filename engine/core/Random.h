@@ -13,7 +13,8 @@ namespace engine {
 class Random {
  public:
   static void InitState(std::uint32_t seed);
-  // [min, max) for integers; min when max <= min.
+  // [min, max) for integers; (max, min] when max < min, so Range(359, 0) is 1..359; min when
+  // max == min.
   static int Range(int min, int max);
   // [min, max] for floats.
   static float Range(float min, float max);

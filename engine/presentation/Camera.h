@@ -28,6 +28,8 @@ class Camera : public Component {
   bool orthographic = false;
   // Whether the camera also renders a depth texture (effects that need depth ask for it).
   bool depthTextureMode = false;
+  // State only: nothing is culled headless.
+  bool useOcclusionCulling = true;
   float orthographicSize = 5.f;  // half the view's height in world units
   float depth = 0.f;             // drawing order: higher draws later, on top
   std::uint32_t cullingMask = 0xFFFFFFFFu;

@@ -179,7 +179,3 @@ void MonsterController::Update() {
     countLastKill = false;
   }
 }
-
-engine::Coroutine MonsterController::ComputeColliderScale() {
-  co_return;
-}

@@ -76,7 +76,7 @@ void SetWeaponCamera(bool on) {
 }
 
 void SetPointer(bool on) {
-  if (auto* pointer = engine::FindObjectOfType<PointerImageManager>()) pointer->SetPointerImage(on);
+  PointerImageManager::SetPointerImage(on);
 }
 }  // namespace
 
@@ -173,7 +173,8 @@ void PlayerBoyController::Aim() {
 }
 
 void PlayerBoyController::LeaveScope(bool campaignSniper) {
-  if (PostProcessingForGreenScope) PostProcessingForGreenScope->TintColor = {1.f, 1.f, 1.f, 1.f};
+  if (PostProcessingForGreenScope)
+    PostProcessingForGreenScope->GreenScopeColor = {1.f, 1.f, 1.f, 1.f};
   auto* dead = PlayerDeadManager::GetInstance();
   if (dead && dead->GrenadeButton) dead->GrenadeButton->SetActive(_initGrenadeSetActive);
   if (campaignSniper) {
@@ -225,7 +226,7 @@ void PlayerBoyController::EnterScope(bool sniper) {
       }
       if (night && PostProcessingForGreenScope) {
         PostProcessingForGreenScope->SetEnabled(true);
-        PostProcessingForGreenScope->TintColor = ScopeGreenColor;
+        PostProcessingForGreenScope->GreenScopeColor = ScopeGreenColor;
       }
     }
   } else if (sniper) {

@@ -51,8 +51,7 @@ Ostrel::Weapon* CurrentGun() {
 }
 
 void SetPointer(bool show) {
-  if (auto* pointer = engine::FindObjectOfType<PointerImageManager>())
-    pointer->SetPointerImage(show);
+  PointerImageManager::SetPointerImage(show);
 }
 }  // namespace
 

@@ -3,10 +3,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-// The aim pointer.
+namespace engine {
+class Image;
+}
+
+// The aim pointer: one image for the whole match, shown and hidden from anywhere.
 class PointerImageManager : public engine::Component {
  public:
-  bool PointerImage = false;
+  static engine::Ref<engine::Image> PointerImage;
 
-  void SetPointerImage(bool show) { PointerImage = show; }
+  static void SetPointerImage(bool toShow);
+  // Whether the pointer's object is switched on (false when there is none).
+  static bool IsPointerShown();
+
+  void Awake() override;
 };

@@ -304,10 +304,8 @@ void Weapon::ReloadBegin() {
   setAim = false;
   reloading = true;
   canShot = false;
-  if (auto* pointer = engine::FindObjectOfType<PointerImageManager>()) {
-    _initAimState = pointer->PointerImage;
-    pointer->SetPointerImage(false);
-  }
+  _initAimState = PointerImageManager::IsPointerShown();
+  PointerImageManager::SetPointerImage(false);
   if (auto* loading = engine::FindObjectOfType<LoadingAnimatinManager>())
     loading->ShowLoadingObject(ReloadAnimationDuration, "Reloading");
   if (auto* snap = engine::FindObjectOfType<AutoShootManager>())

@@ -120,9 +120,11 @@ class Weapon : public engine::Component {
   float GetScopeFOV() const { return scopeFOV; }
   void PlayEmptyBulletSound();
   void RicochetSFX();
-  void HitParticlesFXManager(const engine::RaycastHit& /*hit*/, engine::GameObject* /*bullet*/) {}
-  void DecalManager(const engine::RaycastHit& /*hit*/, bool /*isMetal*/) {}
-  void PlayFX() {}
+  // The impact effect of a player bullet, chosen by the tag of what it met.
+  void HitParticlesFXManager(const engine::RaycastHit& hit, engine::GameObject* bulletTransform);
+  // A decal of the kit pools at the hit, parented to what was hit when asked.
+  void DecalManager(const engine::RaycastHit& hit, bool applyParent);
+  void PlayFX();
 
   void Awake() override;
   void Start() override;

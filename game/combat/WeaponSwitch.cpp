@@ -173,8 +173,7 @@ void WeaponSwitch::SwitchWeapon(int weaponNum) {
   }
   engine::Prefs::SetInt(Constants::CurrentWeaponNum, weaponNum);
   if (engine::Button* aim = AimButton()) aim->interactable = true;
-  if (auto* pointer = engine::FindObjectOfType<PointerImageManager>())
-    if (weaponNum != _grenadeIndexInAllWeapons) pointer->SetPointerImage(true);
+  if (weaponNum != _grenadeIndexInAllWeapons) PointerImageManager::SetPointerImage(true);
   CurrentWeaponIndex = weaponNum;
   if (auto* body = PlayerBoyController::GetInstance()) body->DisableShooting();
 

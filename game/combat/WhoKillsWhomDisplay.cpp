@@ -1,5 +1,9 @@
 #include "combat/WhoKillsWhomDisplay.h"
 
+#include <algorithm>
+
+#include "combat/WhoKillsWhomManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"
 
@@ -12,4 +16,15 @@ const bool registered =
 
 WhoKillsWhomDisplay* WhoKillsWhomDisplay::GetInstance() {
   return engine::CachedInstance(Instance);
+}
+
+void WhoKillsWhomDisplay::ShowStats(const std::string& killer, const std::string& DeadMan,
+                                    bool isOpponentDead, std::string_view /*gun*/) {
+  if (Panels.empty()) return;
+  engine::Ref<WhoKillsWhomManager> panel = Panels.front();
+  std::rotate(Panels.begin(), Panels.begin() + 1, Panels.end());
+  if (!panel) return;
+  panel->gameObject()->SetActive(true);
+  panel->transform()->SetAsLastSibling();
+  panel->DisplayKillsStats(killer, DeadMan, isOpponentDead);
 }

@@ -2,15 +2,25 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/presentation/Color.h"
 
-// The kill feed.
+class WhoKillsWhomManager;
+
+// The kill feed: a fixed set of lines reused in turn, the oldest first, the newest drawn last.
 class WhoKillsWhomDisplay : public engine::Component {
  public:
   static engine::Ref<WhoKillsWhomDisplay> Instance;
   static WhoKillsWhomDisplay* GetInstance();
 
-  void ShowStats(const std::string& /*killer*/, const std::string& /*victim*/,
-                 bool /*victimIsOpponent*/, std::string_view /*gunKey*/) {}
+  std::vector<engine::Ref<WhoKillsWhomManager>> Panels;
+  engine::Color RedColor{1.f, 0.f, 0.f, 1.f};
+  engine::Color BlueColor{0.f, 0.f, 1.f, 1.f};
+
+  // The gun key is not shown.
+  void ShowStats(const std::string& killer, const std::string& DeadMan, bool isOpponentDead,
+                 std::string_view gun);
 };

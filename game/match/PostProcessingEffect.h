@@ -1,11 +1,32 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/presentation/Color.h"
 
-// A screen tint of the view (the night scope's green).
+namespace engine {
+class Material;
+class RenderTexture;
+}  // namespace engine
+
+// The camera's rain-on-the-lens image effect; its animator flashes `LightningIntensity`.
 class PostProcessingEffect : public engine::Component {
  public:
-  engine::Color TintColor{1.f, 1.f, 1.f, 1.f};
+  std::shared_ptr<engine::Material> RainMaterial;
+  float LightningIntensity = 1.f;
+  float ColorIntensity = 1.f;
+  engine::Color GreenScopeColor = engine::Color::white();
+  engine::CoroutineHandle _BWCoroutine;
+
+  // Stops the colour fade if one runs (nothing starts it).
+  void MakeBlackAndWhite(bool ToBlack, float totalTime);
+
+  void Start() override;
+  void OnRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) override;
+
+ private:
+  engine::Coroutine ChangeColor(bool toBlack);
 };

@@ -85,6 +85,24 @@ TEST_F(Conventions, RandomIsReproducibleFromItsSeedAndQueuedDrawsComeFirst) {
   EXPECT_EQ(Random::Range(5, 5), 5);
 }
 
+TEST_F(Conventions, ReversedIntegerBoundsDrawFromAboveTheLowerToTheUpper) {
+  Random::InitState(11);
+  bool sawLow = false, sawHigh = false;
+  for (int i = 0; i < 20000; ++i) {
+    int v = Random::Range(359, 0);
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, 359);
+    sawLow |= v == 1;
+    sawHigh |= v == 359;
+  }
+  EXPECT_TRUE(sawLow);
+  EXPECT_TRUE(sawHigh);
+  Random::Queue({0, 200, 400});
+  EXPECT_EQ(Random::Range(359, 0), 1);  // clamped into (0, 359]
+  EXPECT_EQ(Random::Range(359, 0), 200);
+  EXPECT_EQ(Random::Range(359, 0), 359);
+}
+
 TEST_F(Conventions, PrefsSurviveARestartAndADamagedFileReadsEmpty) {
   Prefs::SetInt("gamemode", 3);
   Prefs::SetFloat("sens", 0.5f);

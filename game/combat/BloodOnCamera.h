@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+
+// A copy of the screen blood shown on a hit: it fades out in about 20 frames and removes itself.
+class BloodOnCamera : public engine::Component {
+ public:
+  static constexpr float kStartAlpha = 0.665f;
+  static constexpr float kFadeStep = 0.035f;
+
+  void OnEnable() override;
+
+ private:
+  engine::Coroutine Fade();
+};

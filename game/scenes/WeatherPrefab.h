@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Prefab.h"
+#include "scenes/PresentationData.h"
+
+// The weather of a match scene as root "Weather" (RainAndSnowModeManagerGameStarter) with the
+// children "Rain" > "RainFall" (follower), "RainAmbience", "Thunder" (CreateRainRippleAndFlow
+// with its clip); "Snow" > "SnowFall" (follower), "SnowAmbience", "SnowCover"
+// (CreateSnowScript); and "SnowLook" (SnowMaterialSetter with the map's snowable materials).
+// "Rain" and "Snow" are built hidden; the match start switches on the one the weather needs.
+class WeatherPrefab {
+ public:
+  static engine::Prefab Make(const PresentationData& data);
+};
