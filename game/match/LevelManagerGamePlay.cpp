@@ -4,10 +4,14 @@
 #include "engine/core/Runtime.h"
 
 engine::Ref<LevelManagerGamePlay> LevelManagerGamePlay::Instance;
+int LevelManagerGamePlay::CurrentLevel = 0;
 
 namespace {
 const bool registered =
-    engine::ProcessStatics::Register([] { LevelManagerGamePlay::Instance = nullptr; });
+    engine::ProcessStatics::Register([] {
+      LevelManagerGamePlay::Instance = nullptr;
+      LevelManagerGamePlay::CurrentLevel = 0;
+    });
 }  // namespace
 
 LevelManagerGamePlay* LevelManagerGamePlay::GetInstance() {

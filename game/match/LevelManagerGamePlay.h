@@ -7,6 +7,8 @@
 class LevelManagerGamePlay : public engine::Component {
  public:
   static engine::Ref<LevelManagerGamePlay> Instance;
+  // The campaign level being played.
+  static int CurrentLevel;
   // Instance when set, else the component found in the scene, not stored.
   static LevelManagerGamePlay* GetInstance();
 

@@ -7,4 +7,6 @@
 class FireBaseEventsManagerTorvik {
  public:
   static void NewGunUnlocked(const std::string& /*gunsName*/) {}
+  static void PlayersTotalReturns(int /*val*/) {}
+  static void LogCustomEvent(const std::string& /*s*/) {}
 };
