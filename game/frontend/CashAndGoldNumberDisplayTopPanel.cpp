@@ -1,0 +1,5 @@
+#include "frontend/CashAndGoldNumberDisplayTopPanel.h"
+
+#include "frontend/WalletTexts.h"
+
+void CashAndGoldNumberDisplayTopPanel::FixedUpdate() { ShowLedgerWallet(CashTest, GoldText); }
