@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+class LevelDetailsForCampaign;
+
 // The campaign level's difficulty values.
 class LevelDifficultyManager : public engine::Component {
  public:
@@ -11,4 +13,7 @@ class LevelDifficultyManager : public engine::Component {
 
   int NumberOfEnemies = 0;
   float OpponentsSpeed = 0.f;
+
+  // Applying a level's values comes with the campaign difficulty.
+  void SetLevelsDifficultyValues(const LevelDetailsForCampaign& /*record*/) {}
 };
