@@ -9,4 +9,5 @@ class FireBaseEventsManagerTorvik {
   static void NewGunUnlocked(const std::string& /*gunsName*/) {}
   static void PlayersTotalReturns(int /*val*/) {}
   static void LogCustomEvent(const std::string& /*s*/) {}
+  static void BoughtGrenade() {}
 };
