@@ -45,8 +45,11 @@ engine::GameObject* MenuUi::Panel(engine::Transform* parent, const std::string& 
 }
 
 engine::Button* MenuUi::Button(engine::Transform* parent, const std::string& name) {
-  engine::GameObject* g = engine::GameObject::Create(name, parent);
-  auto* rt = g->AddComponent<engine::RectTransform>();
+  return MakeButton(*engine::GameObject::Create(name, parent));
+}
+
+engine::Button* MenuUi::MakeButton(engine::GameObject& g) {
+  auto* rt = g.AddComponent<engine::RectTransform>();
   // Cells fill the screen column by column from the bottom-left corner, the same cell in
   // screen space whatever the parent panel.
   const int rows = static_cast<int>(static_cast<float>(engine::Screen::height) / kCellHeight);
@@ -56,8 +59,8 @@ engine::Button* MenuUi::Button(engine::Transform* parent, const std::string& nam
   rt->SetAnchors({0.f, 0.f}, {0.f, 0.f});
   rt->SetSizeDelta({kCellWidth - 4.f, kCellHeight - 4.f});
   rt->SetAnchoredPosition({x, y});
-  g->AddComponent<engine::Image>();
-  return g->AddComponent<engine::Button>();
+  g.AddComponent<engine::Image>();
+  return g.AddComponent<engine::Button>();
 }
 
 engine::Button* MenuUi::Button(engine::Transform* parent, const std::string& name,

@@ -26,6 +26,8 @@ class MenuUi {
   engine::GameObject* Panel(engine::Transform* parent, const std::string& name,
                             bool active = true);
   engine::Button* Button(engine::Transform* parent, const std::string& name);
+  // Makes `g` a button in the next free cell (for the buttons that prefabs build).
+  engine::Button* MakeButton(engine::GameObject& g);
   // A button whose click calls `method` (by name) on `target`.
   engine::Button* Button(engine::Transform* parent, const std::string& name,
                          engine::Component* target, const std::string& method);
