@@ -156,14 +156,15 @@ engine::Coroutine LowAmmoWarningManagerGamestarter::UpdateText(
     if (bullets) _toUpdateText = true;
     co_return;
   }
-  const float wait = kCountSeconds / static_cast<float>(std::abs(EndText - StartText));
-  float passed = 0.f;
+  const int steps = std::abs(EndText - StartText);
+  const float wait = kCountSeconds / static_cast<float>(steps);
+  // 1.5 s of steps, counted in steps: summed float waits would fall just short and show one
+  // value past the end.
   int shown = StartText;
-  while (passed < kCountSeconds) {
+  for (int step = 0; step < steps; ++step) {
     shown += _toincrease ? 1 : -1;
     Show(_textToDisplay, shown);
     co_await engine::WaitForSeconds{wait};
-    passed += wait;
   }
   if (bullets) _toUpdateText = true;
   Show(_textToDisplay, EndText);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/EditorDataFile.h"
+#include "core/PlayerEditorData.h"
+#include "core/PlayerPrefsValuesAll.h"
 #include "core/Constants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -192,6 +194,8 @@ void GameStarterScene::Build(engine::Scene&) {
   MenuUi& ui = *shared;
   EditorDataFile data("game_starter.json");
 
+  // The arsenal's values: fire rates and win thresholds.
+  PlayerEditorData::Load().Apply(*GameObject::Create("Values")->AddComponent<PlayerPrefsValuesAll>());
   GameObject* control = GameObject::Create("GameStarter");
   auto* settings = control->AddComponent<BeforeGameStartsSettings>();
   control->AddComponent<GamePlayStarterTorvik>();
