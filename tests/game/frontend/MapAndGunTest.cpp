@@ -219,7 +219,10 @@ TEST_F(MapsAndGuns, ALowSniperBuysAMagazineAndMayFight) {
 
 TEST_F(MapsAndGuns, ThePickerWarnsBelowSixtyScarBullets) {
   OpenTeamMatch();
+  GunSelectBeforeGameplay::GetInstance()->ShowGunSelectionPanel();
+  RunFrames(1);
   auto* picker = LevelSelectionDefaultWeaponSelection::GetInstance();
+  ASSERT_NE(picker, nullptr);
   R::ScarMagazineCapacity = 20;
   struct Case {
     int bullets, magazines;
