@@ -33,7 +33,9 @@ engine::Coroutine ApplicationQuitterMainMenuTorvik::ClearExitingGame(float secon
   _exitingGame = false;
 }
 
-void ApplicationQuitterMainMenuTorvik::YesPressed() { engine::Application::Quit(); }
+void ApplicationQuitterMainMenuTorvik::YesPressed() {
+  engine::Application::Quit();
+}
 
 void ApplicationQuitterMainMenuTorvik::NoPressed() {
   if (ApplicationQuitter) ApplicationQuitter->SetActive(false);

@@ -46,7 +46,9 @@ void CampaignModeMapDetails::OnEnable() {
   }
 }
 
-void CampaignModeMapDetails::UnlockMapNowPressed() { UnlockMapWithAdPressed(); }
+void CampaignModeMapDetails::UnlockMapNowPressed() {
+  UnlockMapWithAdPressed();
+}
 
 void CampaignModeMapDetails::UnlockMapWithAdPressed() {
   auto* ads = Zelkora::AdManager::AdRequestHandler::GetInstance();

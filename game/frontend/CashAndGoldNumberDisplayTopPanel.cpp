@@ -2,4 +2,6 @@
 
 #include "frontend/WalletTexts.h"
 
-void CashAndGoldNumberDisplayTopPanel::FixedUpdate() { ShowLedgerWallet(CashTest, GoldText); }
+void CashAndGoldNumberDisplayTopPanel::FixedUpdate() {
+  ShowLedgerWallet(CashTest, GoldText);
+}

@@ -21,8 +21,7 @@ class FourVs4MapSelectionPanelManager : public engine::Component {
   static engine::Ref<FourVs4MapSelectionPanelManager> Instance;
   static FourVs4MapSelectionPanelManager* GetInstance();
 
-  engine::Ref<engine::GameObject> IndustrialMapBorder, DirtMapBorder, SnowMapBorder,
-      SciFiMapBorder;
+  engine::Ref<engine::GameObject> IndustrialMapBorder, DirtMapBorder, SnowMapBorder, SciFiMapBorder;
   engine::Ref<engine::Button> NextButton;
   engine::Ref<engine::GameObject> InternetConnectionCheckerPanel, WeatherSelectionPanel,
       LoadingPanel, MapUnlockedParticle;

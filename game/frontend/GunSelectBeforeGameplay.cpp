@@ -22,7 +22,9 @@ namespace {
 const bool registered =
     engine::ProcessStatics::Register([] { GunSelectBeforeGameplay::Instance = nullptr; });
 
-bool Campaign() { return GameModeManager::GameMode == Constants::GameModeCampaign; }
+bool Campaign() {
+  return GameModeManager::GameMode == Constants::GameModeCampaign;
+}
 void SetActive(const engine::Ref<engine::GameObject>& g, bool on) {
   if (g) g->SetActive(on);
 }
@@ -33,7 +35,9 @@ GunSelectBeforeGameplay* GunSelectBeforeGameplay::GetInstance() {
   return Instance.get();
 }
 
-void GunSelectBeforeGameplay::Awake() { Instance = this; }
+void GunSelectBeforeGameplay::Awake() {
+  Instance = this;
+}
 
 void GunSelectBeforeGameplay::ShowGunSelectionPanel() {
   if (SelectWeaponHeaderText) SelectWeaponHeaderText->text = "select weapons";
@@ -65,7 +69,8 @@ void GunSelectBeforeGameplay::ShowGunSelectionPanel() {
     default:
       return;
   }
-  for (const auto& b : {CategorieSelectionPistol, CategorieSelectionRifle, CategorieSelectionSniper})
+  for (const auto& b :
+       {CategorieSelectionPistol, CategorieSelectionRifle, CategorieSelectionSniper})
     if (b) b->gameObject()->SetActive(false);
   NewGunsUnlockDetails::CampaignModeCurrentUsingWeaponIndex = inUse;
   CheckAndShowWarningPanel(inUse);
@@ -105,7 +110,9 @@ void GunSelectBeforeGameplay::IgnoreWarningAndStartGame() {
   if (LoadingGameManager* loader = LoadingGameManager::GetInstance()) loader->SceneLoading();
 }
 
-void GunSelectBeforeGameplay::UseButtonPressed() { SetActive(UseButton, false); }
+void GunSelectBeforeGameplay::UseButtonPressed() {
+  SetActive(UseButton, false);
+}
 
 void GunSelectBeforeGameplay::ShowWarningForGunUpgrade(bool toshow) {
   SetActive(GunUpgradeWarningText, toshow);

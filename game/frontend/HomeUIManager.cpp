@@ -13,9 +13,15 @@ void HomeUIManager::Start() {
     if (*panel) (*panel)->SetActive(false);
 }
 
-void HomeUIManager::PlayersProfileButtonPressed() { Toggle(PlayersProfilePanel); }
-void HomeUIManager::GunShopButtonPressed() { Toggle(GunShopPanel); }
-void HomeUIManager::SettingsButtonPressed() { Toggle(SettingsPanel); }
+void HomeUIManager::PlayersProfileButtonPressed() {
+  Toggle(PlayersProfilePanel);
+}
+void HomeUIManager::GunShopButtonPressed() {
+  Toggle(GunShopPanel);
+}
+void HomeUIManager::SettingsButtonPressed() {
+  Toggle(SettingsPanel);
+}
 
 const engine::MethodTable* HomeUIManager::Methods() const {
   using H = HomeUIManager;

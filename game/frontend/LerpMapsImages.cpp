@@ -9,8 +9,12 @@ void LerpMapsImages::ShowNext(const engine::Ref<engine::Image>& image) {
   _index = (_index + 1) % static_cast<int>(Sprites.size());
 }
 
-void LerpMapsImages::ChangeImageOne() { ShowNext(MapImage1); }
-void LerpMapsImages::ChangeImageTwo() { ShowNext(MapImage2); }
+void LerpMapsImages::ChangeImageOne() {
+  ShowNext(MapImage1);
+}
+void LerpMapsImages::ChangeImageTwo() {
+  ShowNext(MapImage2);
+}
 
 const engine::MethodTable* LerpMapsImages::Methods() const {
   static const engine::MethodTable table =

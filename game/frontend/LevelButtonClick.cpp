@@ -51,8 +51,8 @@ void LevelButtonClick::Start() {
   if (IconImage) BlindFold = ImageAt(IconImage->transform(), 0);
 
   if (LevelText) {
-    LevelText->text = CountryToLanguageMapper::Localized("LEVEL") + "-" +
-                      std::to_string(ThisLevelNumber);
+    LevelText->text =
+        CountryToLanguageMapper::Localized("LEVEL") + "-" + std::to_string(ThisLevelNumber);
     if (IconImage) LevelText->color = IconImage->color;
   }
 
@@ -76,10 +76,9 @@ void LevelButtonClick::Start() {
 
   if (known && (IsEnabled || engine::Application::isDevelopmentBuild()))
     if (auto* button = GetComponent<engine::Button>())
-      button->onClick.AddListener(
-          [self = engine::Ref<LevelButtonClick>(this)] {
-            if (self) self->LevelButtonClicked(self->ThisLevelNumber);
-          });
+      button->onClick.AddListener([self = engine::Ref<LevelButtonClick>(this)] {
+        if (self) self->LevelButtonClicked(self->ThisLevelNumber);
+      });
 }
 
 void LevelButtonClick::LevelButtonClicked(int number) {

@@ -68,7 +68,8 @@ void LevelSelectionDefaultWeaponSelection::SetDefaultGun(int gunIndex) {
       break;
   }
   if (gun.border) {
-    const bool enough = LowAmmoWarningManagerGamestarter::TotalAmmunition(gunIndex) >= gun.warnBelow;
+    const bool enough =
+        LowAmmoWarningManagerGamestarter::TotalAmmunition(gunIndex) >= gun.warnBelow;
     if (*gun.border) {
       (*gun.border)->gameObject()->SetActive(true);
       (*gun.border)->color = enough ? glm::vec4{1.f, 1.f, 1.f, 1.f} : glm::vec4{1.f, 0.f, 0.f, 1.f};

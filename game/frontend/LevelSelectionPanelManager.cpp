@@ -35,7 +35,9 @@ LevelSelectionPanelManager* LevelSelectionPanelManager::GetInstance() {
   return Instance.get();
 }
 
-void LevelSelectionPanelManager::Awake() { Instance = this; }
+void LevelSelectionPanelManager::Awake() {
+  Instance = this;
+}
 
 CampaignModeEpisodeButtonsCreator* LevelSelectionPanelManager::ChapterCreator(int n) const {
   switch (n) {
@@ -70,7 +72,8 @@ int LevelSelectionPanelManager::ChapterOfLevel(int highest, const int (&sizes)[k
   return kChapters;
 }
 
-const std::string& LevelSelectionPanelManager::LogoOf(LevelDetailsForCampaign::LevelMode mode) const {
+const std::string& LevelSelectionPanelManager::LogoOf(
+    LevelDetailsForCampaign::LevelMode mode) const {
   using Mode = LevelDetailsForCampaign::LevelMode;
   switch (mode) {
     case Mode::SniperMode:
@@ -125,7 +128,8 @@ void LevelSelectionPanelManager::ChapterButtonPressed(int chapterNum) {
 engine::Coroutine LevelSelectionPanelManager::ScrollToChapter(int chapterNum) {
   co_await engine::NextFrame{};
   static constexpr float kChapterScroll[kChapters] = {0.f, 0.28f, 0.53f, 0.78f, 1.f};
-  if (ScrollViewHorizentalSlider) ScrollViewHorizentalSlider->SetValue(kChapterScroll[chapterNum - 1]);
+  if (ScrollViewHorizentalSlider)
+    ScrollViewHorizentalSlider->SetValue(kChapterScroll[chapterNum - 1]);
   CampaignModeEpisodeButtonsCreator* c = ChapterCreator(chapterNum);
   if (c && c->IsThisHighestUnlockedChapter && c->TotalLevelsInThisChapter > 0)
     if (auto bar = LevelScroller(chapterNum))

@@ -53,7 +53,9 @@ int LowAmmoWarningManagerGamestarter::MagazinesPrice() {
   }
 }
 
-void LowAmmoWarningManagerGamestarter::OnEnable() { Refresh(); }
+void LowAmmoWarningManagerGamestarter::OnEnable() {
+  Refresh();
+}
 
 void LowAmmoWarningManagerGamestarter::Refresh() {
   SetActive(MapSelection4Vs4, false);

@@ -22,7 +22,9 @@ MainMenuGameStartManagerTorvik* MainMenuGameStartManagerTorvik::GetInstance() {
   return Instance.get();
 }
 
-void MainMenuGameStartManagerTorvik::Start() { Instance = this; }
+void MainMenuGameStartManagerTorvik::Start() {
+  Instance = this;
+}
 
 void MainMenuGameStartManagerTorvik::CampaignModePressed() {
   GameModeManager::GameMode = std::string(Constants::GameModeCampaign);

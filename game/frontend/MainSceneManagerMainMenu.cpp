@@ -46,7 +46,9 @@ MainSceneManagerMainMenu* MainSceneManagerMainMenu::GetInstance() {
   return _instance.get();
 }
 
-void MainSceneManagerMainMenu::Awake() { _instance = this; }
+void MainSceneManagerMainMenu::Awake() {
+  _instance = this;
+}
 
 void MainSceneManagerMainMenu::Start() {
   StartCoroutine(LoadPlayerInfo());
@@ -61,7 +63,8 @@ void MainSceneManagerMainMenu::Start() {
 
 void MainSceneManagerMainMenu::Update() {
   // The ledger reads 0 until loaded, so the wallet follows the saved profile.
-  if (const PersonalInfoMainMenu* info = LoadedProfile()) ShowWallet(info->TotalCash, info->TotalGold);
+  if (const PersonalInfoMainMenu* info = LoadedProfile())
+    ShowWallet(info->TotalCash, info->TotalGold);
 }
 
 void MainSceneManagerMainMenu::ShowWallet(std::uint64_t cash, std::uint64_t gold) {
@@ -141,10 +144,18 @@ void MainSceneManagerMainMenu::PlayButtonClicked() {
   BeforeGameStartsSettings::IsLevelModePlaying = false;
   engine::SceneManager::LoadScene(Constants::GameStarterScene);
 }
-void MainSceneManagerMainMenu::SettingsButtonClicked() { Show(SettingsPanel); }
-void MainSceneManagerMainMenu::PlayerProfileClicked() { Show(PlayerProfile); }
-void MainSceneManagerMainMenu::ShopButtonClicked() { Show(ShopPanel); }
-void MainSceneManagerMainMenu::RewardAdButtonClicked() { Show(RewardsPanel); }
+void MainSceneManagerMainMenu::SettingsButtonClicked() {
+  Show(SettingsPanel);
+}
+void MainSceneManagerMainMenu::PlayerProfileClicked() {
+  Show(PlayerProfile);
+}
+void MainSceneManagerMainMenu::ShopButtonClicked() {
+  Show(ShopPanel);
+}
+void MainSceneManagerMainMenu::RewardAdButtonClicked() {
+  Show(RewardsPanel);
+}
 
 const engine::MethodTable* MainSceneManagerMainMenu::Methods() const {
   using M = MainSceneManagerMainMenu;

@@ -40,8 +40,12 @@ void OnlineAndOfflineModeSelection::Select(bool campaign) {
   SetSprite(OfflineModeButtonBG, BlackBG);
 }
 
-void OnlineAndOfflineModeSelection::CampaignModeButtonPressed() { Select(true); }
-void OnlineAndOfflineModeSelection::FourVsFourButtonPressed() { Select(false); }
+void OnlineAndOfflineModeSelection::CampaignModeButtonPressed() {
+  Select(true);
+}
+void OnlineAndOfflineModeSelection::FourVsFourButtonPressed() {
+  Select(false);
+}
 
 void OnlineAndOfflineModeSelection::NextButtonPressed() {
   SetActive(OnlineGameModePanel, true);

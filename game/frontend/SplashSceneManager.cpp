@@ -3,7 +3,9 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Slider.h"
 
-void SplashSceneManager::Start() { StartCoroutine(LoadMainMenu()); }
+void SplashSceneManager::Start() {
+  StartCoroutine(LoadMainMenu());
+}
 
 engine::Coroutine SplashSceneManager::LoadMainMenu() {
   auto show = [this](float v) {

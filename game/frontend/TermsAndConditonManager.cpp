@@ -27,7 +27,9 @@ void TermsAndConditonManager::AcceptPressed() {
   MainMenuSoldierVisible::Make(true);
 }
 
-void TermsAndConditonManager::PrivacyPolicyPressed() { PrivacyPolicy::Open(); }
+void TermsAndConditonManager::PrivacyPolicyPressed() {
+  PrivacyPolicy::Open();
+}
 
 const engine::MethodTable* TermsAndConditonManager::Methods() const {
   using T = TermsAndConditonManager;

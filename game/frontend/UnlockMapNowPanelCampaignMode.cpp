@@ -10,7 +10,9 @@
 #include "frontend/CampaignModeMapSelectionManager.h"
 #include "frontend/FourVs4MapSelectionPanelManager.h"
 
-bool UnlockMapNowPanelCampaignMode::IsWinter() const { return MapToUnlock == Constants::WinterMap; }
+bool UnlockMapNowPanelCampaignMode::IsWinter() const {
+  return MapToUnlock == Constants::WinterMap;
+}
 
 bool UnlockMapNowPanelCampaignMode::IsKnownMap() const {
   return IsWinter() || MapToUnlock == Constants::SciFiMap;
@@ -23,8 +25,10 @@ int UnlockMapNowPanelCampaignMode::WinsNeededToUnlock() const {
 }
 
 void UnlockMapNowPanelCampaignMode::Update() {
-  if (BuyWithCashButton) BuyWithCashButton->interactable = RemoteValueFetch::TotalCash >= MapCashPrice;
-  if (BuyWithGoldButton) BuyWithGoldButton->interactable = RemoteValueFetch::TotalGold >= MapGoldPrice;
+  if (BuyWithCashButton)
+    BuyWithCashButton->interactable = RemoteValueFetch::TotalCash >= MapCashPrice;
+  if (BuyWithGoldButton)
+    BuyWithGoldButton->interactable = RemoteValueFetch::TotalGold >= MapGoldPrice;
   if (UnlockWithWinsButton)
     UnlockWithWinsButton->interactable =
         PlayerPrefsValuesAll::TotalGameWin4Vs4 + PlayerPrefsValuesAll::TotalGameWinCampaignMode >=
@@ -50,8 +54,8 @@ void UnlockMapNowPanelCampaignMode::Unlock(bool selectMap) {
 void UnlockMapNowPanelCampaignMode::UnlockWithCashPressed() {
   if (!IsKnownMap()) return;
   // The price taken is the one tested.
-  const int price =
-      IsWinter() ? CampaignModeMapDetails::WinterMapCashPrice : CampaignModeMapDetails::ScifiMapCashPrice;
+  const int price = IsWinter() ? CampaignModeMapDetails::WinterMapCashPrice
+                               : CampaignModeMapDetails::ScifiMapCashPrice;
   if (price < 0 || RemoteValueFetch::TotalCash < price) return;
   RemoteValueFetch::TotalCash -= price;
   RemoteValueFetch::UpdatePurchasedData();
@@ -60,8 +64,8 @@ void UnlockMapNowPanelCampaignMode::UnlockWithCashPressed() {
 
 void UnlockMapNowPanelCampaignMode::UnlockWithGoldPressed() {
   if (!IsKnownMap()) return;
-  const int price =
-      IsWinter() ? CampaignModeMapDetails::WinterMapGoldPrice : CampaignModeMapDetails::ScifiMapGoldPrice;
+  const int price = IsWinter() ? CampaignModeMapDetails::WinterMapGoldPrice
+                               : CampaignModeMapDetails::ScifiMapGoldPrice;
   if (price < 0 || RemoteValueFetch::TotalGold < price) return;
   RemoteValueFetch::TotalGold -= price;
   RemoteValueFetch::UpdatePurchasedData();
@@ -76,7 +80,9 @@ void UnlockMapNowPanelCampaignMode::UnlockWithWinsPressed() {
   Unlock(true);
 }
 
-void UnlockMapNowPanelCampaignMode::ClosePressed() { gameObject()->SetActive(false); }
+void UnlockMapNowPanelCampaignMode::ClosePressed() {
+  gameObject()->SetActive(false);
+}
 
 const engine::MethodTable* UnlockMapNowPanelCampaignMode::Methods() const {
   using U = UnlockMapNowPanelCampaignMode;

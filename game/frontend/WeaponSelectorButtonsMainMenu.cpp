@@ -45,7 +45,8 @@ void WeaponSelectorButtonsMainMenu::WeaponSelectorButtonPressed(int index) {
 }
 
 void WeaponSelectorButtonsMainMenu::SelectGivenButton(int index) {
-  if (WeaponsButtonScroller) WeaponsButtonScroller->SetValue(1.f - 0.2f * static_cast<float>(index));
+  if (WeaponsButtonScroller)
+    WeaponsButtonScroller->SetValue(1.f - 0.2f * static_cast<float>(index));
   WeaponSelectorButtonPressed(index);
 }
 

@@ -84,14 +84,28 @@ void WeatherSelectorMapSelection::Choose(bool rain, bool snow) {
     guns->ShowGunSelectionPanel();
 }
 
-void WeatherSelectorMapSelection::SetSunnyMode() { Choose(false, false); }
-void WeatherSelectorMapSelection::SetRainMode() { Choose(true, false); }
-void WeatherSelectorMapSelection::SetSnowMode() { Choose(false, true); }
+void WeatherSelectorMapSelection::SetSunnyMode() {
+  Choose(false, false);
+}
+void WeatherSelectorMapSelection::SetRainMode() {
+  Choose(true, false);
+}
+void WeatherSelectorMapSelection::SetSnowMode() {
+  Choose(false, true);
+}
 
-void WeatherSelectorMapSelection::UnlockRainModeWithCash() { Unlock(false, false); }
-void WeatherSelectorMapSelection::UnlockRainModeWithGold() { Unlock(false, true); }
-void WeatherSelectorMapSelection::UnlockSnowModeWithCash() { Unlock(true, false); }
-void WeatherSelectorMapSelection::UnlockSnowModeWithGold() { Unlock(true, true); }
+void WeatherSelectorMapSelection::UnlockRainModeWithCash() {
+  Unlock(false, false);
+}
+void WeatherSelectorMapSelection::UnlockRainModeWithGold() {
+  Unlock(false, true);
+}
+void WeatherSelectorMapSelection::UnlockSnowModeWithCash() {
+  Unlock(true, false);
+}
+void WeatherSelectorMapSelection::UnlockSnowModeWithGold() {
+  Unlock(true, true);
+}
 
 void WeatherSelectorMapSelection::Unlock(bool snow, bool gold) {
   const std::string_view key = WeatherKey(snow);

@@ -68,7 +68,8 @@ void BeforeGameStartsSettings::Start() {
     }
   }
 
-  GameModeManager::GameMode = engine::Prefs::GetString(Constants::GameMode, Constants::GameMode4vs4);
+  GameModeManager::GameMode =
+      engine::Prefs::GetString(Constants::GameMode, Constants::GameMode4vs4);
   RemoteValueFetch::FetchDataFromRemote();
   CurrentLevel = engine::Prefs::GetInt(Constants::NewModesCurrentHighestLevel, 1);
 }
@@ -107,7 +108,9 @@ engine::Coroutine BeforeGameStartsSettings::BloopAnimation(engine::Ref<engine::G
   }
 }
 
-void BeforeGameStartsSettings::GoToMainMenu() { StartCoroutine(GoToMainMenuSequence()); }
+void BeforeGameStartsSettings::GoToMainMenu() {
+  StartCoroutine(GoToMainMenuSequence());
+}
 
 engine::Coroutine BeforeGameStartsSettings::GoToMainMenuSequence() {
   SetActive(NewLevelsModeObject, false);
@@ -127,7 +130,9 @@ void BeforeGameStartsSettings::PlayUnlockedAnimationAudio() {
   if (UnlockAnimationAudioSource) UnlockAnimationAudioSource->Play();
 }
 
-void BeforeGameStartsSettings::PrivacyPolicyLink() { PrivacyPolicy::Open(); }
+void BeforeGameStartsSettings::PrivacyPolicyLink() {
+  PrivacyPolicy::Open();
+}
 
 const engine::MethodTable* BeforeGameStartsSettings::Methods() const {
   using B = BeforeGameStartsSettings;

@@ -7,11 +7,10 @@ engine::Ref<LevelManagerGamePlay> LevelManagerGamePlay::Instance;
 int LevelManagerGamePlay::CurrentLevel = 0;
 
 namespace {
-const bool registered =
-    engine::ProcessStatics::Register([] {
-      LevelManagerGamePlay::Instance = nullptr;
-      LevelManagerGamePlay::CurrentLevel = 0;
-    });
+const bool registered = engine::ProcessStatics::Register([] {
+  LevelManagerGamePlay::Instance = nullptr;
+  LevelManagerGamePlay::CurrentLevel = 0;
+});
 }  // namespace
 
 LevelManagerGamePlay* LevelManagerGamePlay::GetInstance() {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "core/Constants.h"
 #include "core/EditorDataFile.h"
 #include "core/PlayerEditorData.h"
 #include "core/PlayerPrefsValuesAll.h"
-#include "core/Constants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
@@ -47,8 +47,8 @@ engine::Color ColorOf(const EditorDataFile& file, const nlohmann::json& parent,
   engine::Color out;
   float* parts[] = {&out.r, &out.g, &out.b, &out.a};
   for (int i = 0; i < 4; ++i)
-    *parts[i] = file.Float(*c, EditorDataFile::Join(where, key), std::to_string(i).c_str(), 1.f,
-                           0.f, 1.f);
+    *parts[i] =
+        file.Float(*c, EditorDataFile::Join(where, key), std::to_string(i).c_str(), 1.f, 0.f, 1.f);
   return out;
 }
 
@@ -99,9 +99,8 @@ void BuildLevelScreen(MenuUi& ui, std::shared_ptr<MenuUi> shared, Transform* can
     GameObject* view = ui.Panel(panel, chapter, false);
     screen.ChapterButtonObjects.emplace_back(view);
     *scrollers[n - 1] = ui.Scroller(panel, chapter + "LevelsScroller");
-    auto* creator =
-        GameObject::Create(chapter + "Builder", builders->transform())
-            ->AddComponent<CampaignModeEpisodeButtonsCreator>();
+    auto* creator = GameObject::Create(chapter + "Builder", builders->transform())
+                        ->AddComponent<CampaignModeEpisodeButtonsCreator>();
     creator->ChapterNumber = n;
     const std::string where = "chapterSizes";
     creator->TotalLevelsInThisChapter =
@@ -115,7 +114,8 @@ void BuildLevelScreen(MenuUi& ui, std::shared_ptr<MenuUi> shared, Transform* can
     creator->ReferenceButtonBottom = LevelButtonPrefab(shared, "LevelBottom");
     creator->ReferenceSpace1 = SpacerPrefab("Space1");
     creator->ReferenceSpace2 = SpacerPrefab("Space2");
-    creator->CurrentLevelIndicatorBloopImage = ui.Picture(panel, chapter + "Indicator")->gameObject();
+    creator->CurrentLevelIndicatorBloopImage =
+        ui.Picture(panel, chapter + "Indicator")->gameObject();
     *creators[n - 1] = creator;
   }
   screen.ScrollViewHorizentalSlider = ui.Scroller(panel, "ScrollViewHorizentalSlider");
@@ -165,22 +165,20 @@ UnlockMapNowPanelCampaignMode* UnlockNowPanel(MenuUi& ui, Transform* canvas, Tra
   if (const nlohmann::json* all = data.Object(data.root(), "", "unlockNow"))
     prices = data.Object(*all, "unlockNow", map);
   const nlohmann::json empty = nlohmann::json::object();
-  panel->MapCashPrice =
-      data.Int(prices ? *prices : empty, where, "MapCashPrice",
-               winter ? CampaignModeMapDetails::WinterMapCashPrice
-                      : CampaignModeMapDetails::ScifiMapCashPrice,
-               0);
-  panel->MapGoldPrice =
-      data.Int(prices ? *prices : empty, where, "MapGoldPrice",
-               winter ? CampaignModeMapDetails::WinterMapGoldPrice
-                      : CampaignModeMapDetails::ScifiMapGoldPrice,
-               0);
-  panel->BuyWithCashButton = ui.Button(g->transform(), "BuyWithCashButton", panel,
-                                       "UnlockWithCashPressed");
-  panel->BuyWithGoldButton = ui.Button(g->transform(), "BuyWithGoldButton", panel,
-                                       "UnlockWithGoldPressed");
-  panel->UnlockWithWinsButton = ui.Button(g->transform(), "UnlockWithWinsButton", panel,
-                                          "UnlockWithWinsPressed");
+  panel->MapCashPrice = data.Int(prices ? *prices : empty, where, "MapCashPrice",
+                                 winter ? CampaignModeMapDetails::WinterMapCashPrice
+                                        : CampaignModeMapDetails::ScifiMapCashPrice,
+                                 0);
+  panel->MapGoldPrice = data.Int(prices ? *prices : empty, where, "MapGoldPrice",
+                                 winter ? CampaignModeMapDetails::WinterMapGoldPrice
+                                        : CampaignModeMapDetails::ScifiMapGoldPrice,
+                                 0);
+  panel->BuyWithCashButton =
+      ui.Button(g->transform(), "BuyWithCashButton", panel, "UnlockWithCashPressed");
+  panel->BuyWithGoldButton =
+      ui.Button(g->transform(), "BuyWithGoldButton", panel, "UnlockWithGoldPressed");
+  panel->UnlockWithWinsButton =
+      ui.Button(g->transform(), "UnlockWithWinsButton", panel, "UnlockWithWinsPressed");
   ui.Button(g->transform(), "ClosePressed", panel, "ClosePressed");
   ui.Button(mapPanel, "ShowUnlockPanel" + suffix)->onClick.AddListener([g = Ref<GameObject>(g)] {
     if (g) g->SetActive(true);
@@ -195,7 +193,8 @@ void GameStarterScene::Build(engine::Scene&) {
   EditorDataFile data("game_starter.json");
 
   // The arsenal's values: fire rates and win thresholds.
-  PlayerEditorData::Load().Apply(*GameObject::Create("Values")->AddComponent<PlayerPrefsValuesAll>());
+  PlayerEditorData::Load().Apply(
+      *GameObject::Create("Values")->AddComponent<PlayerPrefsValuesAll>());
   GameObject* control = GameObject::Create("GameStarter");
   auto* settings = control->AddComponent<BeforeGameStartsSettings>();
   control->AddComponent<GamePlayStarterTorvik>();
@@ -259,13 +258,13 @@ void GameStarterScene::Build(engine::Scene&) {
   weather->SnowWithCash = ui.Button(w, "SnowWithCash", weather, "UnlockSnowModeWithCash");
   weather->SnowWithGold = ui.Button(w, "SnowWithGold", weather, "UnlockSnowModeWithGold");
   for (auto [slot, name] : {std::pair{&weather->RainLockImage, "RainLockImage"},
-                             std::pair{&weather->SnowLockImage, "SnowLockImage"},
-                             std::pair{&weather->RainUnlockPanel, "RainUnlockPanel"},
-                             std::pair{&weather->SnowUnlockPanel, "SnowUnlockPanel"},
-                             std::pair{&weather->RainPropertiesPanel, "RainPropertiesPanel"},
-                             std::pair{&weather->SnowPropertiesPanel, "SnowPropertiesPanel"},
-                             std::pair{&weather->RainUnlockedGlowImage, "RainUnlockedGlowImage"},
-                             std::pair{&weather->SnowUnlockedGlowImage, "SnowUnlockedGlowImage"}})
+                            std::pair{&weather->SnowLockImage, "SnowLockImage"},
+                            std::pair{&weather->RainUnlockPanel, "RainUnlockPanel"},
+                            std::pair{&weather->SnowUnlockPanel, "SnowUnlockPanel"},
+                            std::pair{&weather->RainPropertiesPanel, "RainPropertiesPanel"},
+                            std::pair{&weather->SnowPropertiesPanel, "SnowPropertiesPanel"},
+                            std::pair{&weather->RainUnlockedGlowImage, "RainUnlockedGlowImage"},
+                            std::pair{&weather->SnowUnlockedGlowImage, "SnowUnlockedGlowImage"}})
     *slot = ui.Panel(w, name);
   weather->RainInsufficientText = ui.Label(w, "RainInsufficientText");
   weather->SnowInsufficientText = ui.Label(w, "SnowInsufficientText");

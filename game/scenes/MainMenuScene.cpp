@@ -59,8 +59,10 @@ void MainMenuScene::Build(engine::Scene&) {
   downloaders->AddComponent<FlagImageDownloader>();
   downloaders->AddComponent<HomeBGImageDownloader>();
   GameObject::Create("PlayerManager")->AddComponent<PlayerManagerMainMenu>();
-  StoreEditorData::Load().Apply(*GameObject::Create("Store")->AddComponent<GameStoreManagerMainMenu>());
-  PlayerEditorData::Load().Apply(*GameObject::Create("Values")->AddComponent<PlayerPrefsValuesAll>());
+  StoreEditorData::Load().Apply(
+      *GameObject::Create("Store")->AddComponent<GameStoreManagerMainMenu>());
+  PlayerEditorData::Load().Apply(
+      *GameObject::Create("Values")->AddComponent<PlayerPrefsValuesAll>());
   GameObject::Create("ClickSound")->AddComponent<ButtonClickAudioPlayerMainMenu>();
   auto* avatars = GameObject::Create("Avatars")->AddComponent<ProfileImageHolderMainMenu>();
   avatars->Images = {"avatar_0", "avatar_1", "avatar_2", "avatar_3"};

@@ -30,14 +30,13 @@ engine::RectTransform* Small(engine::GameObject& g) {
 engine::GameObject* MenuUi::Canvas(const std::string& name) {
   engine::GameObject* g = engine::GameObject::Create(name);
   auto* rt = g->AddComponent<engine::RectTransform>();
-  rt->SetSizeDelta({static_cast<float>(engine::Screen::width),
-                    static_cast<float>(engine::Screen::height)});
+  rt->SetSizeDelta(
+      {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
   g->AddComponent<engine::Canvas>()->RefreshGeometry();
   return g;
 }
 
-engine::GameObject* MenuUi::Panel(engine::Transform* parent, const std::string& name,
-                                  bool active) {
+engine::GameObject* MenuUi::Panel(engine::Transform* parent, const std::string& name, bool active) {
   engine::GameObject* g = engine::GameObject::Create(name, parent);
   Stretch(*g);
   if (!active) g->SetActive(false);

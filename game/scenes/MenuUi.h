@@ -23,8 +23,7 @@ class MenuUi {
   // A screen-space canvas: the root of a scene's user interface.
   engine::GameObject* Canvas(const std::string& name);
   // A full-screen panel that takes no pointer events of its own.
-  engine::GameObject* Panel(engine::Transform* parent, const std::string& name,
-                            bool active = true);
+  engine::GameObject* Panel(engine::Transform* parent, const std::string& name, bool active = true);
   engine::Button* Button(engine::Transform* parent, const std::string& name);
   // Makes `g` a button in the next free cell (for the buttons that prefabs build).
   engine::Button* MakeButton(engine::GameObject& g);

@@ -17,7 +17,9 @@ UpdateAppManager* UpdateAppManager::GetInstance() {
   return Instance.get();
 }
 
-void UpdateAppManager::Awake() { Instance = this; }
+void UpdateAppManager::Awake() {
+  Instance = this;
+}
 
 void UpdateAppManager::ShowUpdatePanel(bool UpdateCompulsary) {
   if (UpdatePanel) UpdatePanel->SetActive(true);

@@ -44,7 +44,11 @@ class Levels : public testing_support::FrontEndScenes {
   }
   std::string Detail(int level) {
     GameObject* b = Find("Level" + std::to_string(level));
-    return b ? b->transform()->Find("LevelDetailText")->gameObject()->GetComponent<engine::Text>()->text
+    return b ? b->transform()
+                   ->Find("LevelDetailText")
+                   ->gameObject()
+                   ->GetComponent<engine::Text>()
+                   ->text
              : "<none>";
   }
   bool Marked(int level) {
@@ -149,14 +153,12 @@ TEST_P(ZigZag, TopAndBottomButtonsWithSpacerPairs) {
     parent = GameObject::Create("Row")->transform();
     c->ButtonsParent = parent;
     auto button = [](const char* n) {
-      return engine::Prefab{n, [](GameObject& root) {
-                              GameObject::Create("Marker", root.transform());
-                            }};
+      return engine::Prefab{
+          n, [](GameObject& root) { GameObject::Create("Marker", root.transform()); }};
     };
     auto spacer = [](const char* n) {
-      return engine::Prefab{n, [](GameObject& root) {
-                              GameObject::Create("Connector", root.transform());
-                            }};
+      return engine::Prefab{
+          n, [](GameObject& root) { GameObject::Create("Connector", root.transform()); }};
     };
     c->ReferenceButtonTop = button("T");
     c->ReferenceButtonBottom = button("B");

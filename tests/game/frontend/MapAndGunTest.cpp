@@ -17,8 +17,8 @@
 #include "frontend/MenuMusic.h"
 #include "frontend/TermsAndConditonManager.h"
 #include "match/BeforeGameStartsSettings.h"
-#include "match/GamePlayStarterTorvik.h"
 #include "match/GameModeManager.h"
+#include "match/GamePlayStarterTorvik.h"
 #include "match/LevelDesigner.h"
 #include "match/LevelDetailsForCampaign.h"
 #include "match/MapPartsManager.h"
@@ -156,8 +156,7 @@ TEST_F(MapsAndGuns, AGunBelowTheRecommendedOneWarnsOnceThenStarts) {
     OpenGameStarter();
     RunSeconds(0.4f);
     GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
-    auto* level =
-        engine::GameObject::Create("Level")->AddComponent<LevelDetailsForCampaign>();
+    auto* level = engine::GameObject::Create("Level")->AddComponent<LevelDetailsForCampaign>();
     level->GunForThisLevel = LevelDetailsForCampaign::Gun::Rifle;
     level->RecommendedGunIndex = 5;
     LevelDesigner::CurrentLevelDetails = level;

@@ -8,8 +8,8 @@
 #include "frontend/MenuMusic.h"
 #include "frontend/SettingsMainMenu.h"
 #include "match/BeforeGameStartsSettings.h"
-#include "match/GamePlayStarterTorvik.h"
 #include "match/GameModeManager.h"
+#include "match/GamePlayStarterTorvik.h"
 #include "match/MapPartsManager.h"
 #include "platform/Services.h"
 #include "platform/testing/ReachabilityDouble.h"
@@ -49,10 +49,10 @@ struct GateCase {
 
 TEST_F(PreMatch, AmmunitionGateBySpareMagazinesOfTheGunInUse) {
   MapPartsManager::_mapPart = 3;
-  for (const GateCase c : {GateCase{12, 2, 9, 9, false}, GateCase{12, 3, 0, 0, true},
-                           GateCase{13, 9, 2, 9, false}, GateCase{13, 0, 3, 0, true},
-                           GateCase{14, 9, 9, 1, false}, GateCase{14, 0, 0, 2, true},
-                           GateCase{0, 9, 9, 1, false}, GateCase{0, 0, 0, 2, true}}) {
+  for (const GateCase c :
+       {GateCase{12, 2, 9, 9, false}, GateCase{12, 3, 0, 0, true}, GateCase{13, 9, 2, 9, false},
+        GateCase{13, 0, 3, 0, true}, GateCase{14, 9, 9, 1, false}, GateCase{14, 0, 0, 2, true},
+        GateCase{0, 9, 9, 1, false}, GateCase{0, 0, 0, 2, true}}) {
     Open();
     R::DefaultGunIndex = c.gun;
     R::ScarMagazines = c.scar;
@@ -87,9 +87,9 @@ TEST_F(PreMatch, NetworkGate) {
     bool remoteNeedsInternet;
     bool passes;
   };
-  for (const Case c : {Case{Constants::GameModeCampaign, true, true},
-                       Case{Constants::GameMode4vs4, true, false},
-                       Case{Constants::GameMode4vs4, false, true}}) {
+  for (const Case c :
+       {Case{Constants::GameModeCampaign, true, true}, Case{Constants::GameMode4vs4, true, false},
+        Case{Constants::GameMode4vs4, false, true}}) {
     Open();
     GameModeManager::GameMode = std::string(c.mode);
     MapPartsManager::CurrentMap = std::string(Constants::DirtMap);

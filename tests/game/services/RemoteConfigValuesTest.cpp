@@ -175,12 +175,12 @@ TEST_P(ImageChecks, LoadCachedImagesAndDownloadOnlyNewOnes) {
   Answer({{"FlagImageLink", c.remoteFlag}, {"HomeBgLink", c.remoteBg}});
   auto* flag = FlagImageDownloader::GetInstance();
   auto* bg = HomeBGImageDownloader::GetInstancce();
-  EXPECT_EQ(flag->StorageRequests,
-            std::string(c.flagStorage).empty() ? std::vector<std::string>{}
-                                               : std::vector<std::string>{c.flagStorage});
-  EXPECT_EQ(flag->DownloadRequests,
-            std::string(c.flagDownload).empty() ? std::vector<std::string>{}
-                                                : std::vector<std::string>{c.flagDownload});
+  EXPECT_EQ(flag->StorageRequests, std::string(c.flagStorage).empty()
+                                       ? std::vector<std::string>{}
+                                       : std::vector<std::string>{c.flagStorage});
+  EXPECT_EQ(flag->DownloadRequests, std::string(c.flagDownload).empty()
+                                        ? std::vector<std::string>{}
+                                        : std::vector<std::string>{c.flagDownload});
   const std::string expectBg = c.bg;
   if (expectBg == "default") {
     EXPECT_EQ(bg->DefaultImageRequests, 1);
@@ -198,11 +198,11 @@ TEST_P(ImageChecks, LoadCachedImagesAndDownloadOnlyNewOnes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ImageChecks,
-    ::testing::Values(
-        ImageCase{"Default", "Default", "Default", "Default", "", "", "default"},
-        ImageCase{"Default", "Spring", "Default", "Winter", "Spring", "", "default"},
-        ImageCase{"Spring", "Spring", "Winter", "Winter", "Spring", "", "get:Winter"},
-        ImageCase{"Summer", "Spring", "Autumn", "Winter", "", "Summer", "down:Autumn"}));
+    ::testing::Values(ImageCase{"Default", "Default", "Default", "Default", "", "", "default"},
+                      ImageCase{"Default", "Spring", "Default", "Winter", "Spring", "", "default"},
+                      ImageCase{"Spring", "Spring", "Winter", "Winter", "Spring", "", "get:Winter"},
+                      ImageCase{"Summer", "Spring", "Autumn", "Winter", "", "Summer",
+                                "down:Autumn"}));
 
 TEST_F(RemoteConfig, AnAnswerAfterTheMenuIsGoneStillFillsTheStaticsAndTheCache) {
   UseFakeClient();
