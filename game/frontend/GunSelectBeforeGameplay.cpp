@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/LevelSelectionPanelManager.h"
 #include "frontend/LoadingGameManager.h"
+#include "frontend/NewGunsArsenalPanelManager.h"
 #include "match/BeforeGameStartsSettings.h"
 #include "match/GameModeManager.h"
 #include "match/LevelDesigner.h"
@@ -43,6 +44,8 @@ void GunSelectBeforeGameplay::ShowGunSelectionPanel() {
   if (SelectWeaponHeaderText) SelectWeaponHeaderText->text = "select weapons";
   if (GameModeManager::GameMode == Constants::GameMode4vs4) {
     SetActive(SelectionPanel, true);
+    if (auto* arsenal = GetComponent<NewGunsArsenalPanelManager>())
+      arsenal->RifleCategoriePressed();
     SetActive(YouCanCarryText, true);
     return;
   }
@@ -73,6 +76,11 @@ void GunSelectBeforeGameplay::ShowGunSelectionPanel() {
        {CategorieSelectionPistol, CategorieSelectionRifle, CategorieSelectionSniper})
     if (b) b->gameObject()->SetActive(false);
   NewGunsUnlockDetails::CampaignModeCurrentUsingWeaponIndex = inUse;
+  if (auto* arsenal = GetComponent<NewGunsArsenalPanelManager>()) {
+    if (level->GunForThisLevel == Gun::Pistol) arsenal->PistolCategoriePressed();
+    if (level->GunForThisLevel == Gun::Rifle) arsenal->RifleCategoriePressed();
+    if (level->GunForThisLevel == Gun::Sniper) arsenal->SniperCategoriePressed();
+  }
   CheckAndShowWarningPanel(inUse);
 }
 
