@@ -1,7 +1,22 @@
 #pragma once
 
-// The soldier model of the main menu. Only the call the intro story makes is declared so far.
-class MainMenuSoldierVisible {
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+// Told when a full-screen panel covers the home screen's soldier model and when it goes; the
+// model is left as it is.
+class MainMenuSoldierVisible : public engine::Component {
  public:
-  static void MakeSoldierVisible(bool /*visible*/) {}
+  static engine::Ref<MainMenuSoldierVisible> Instance;
+  static MainMenuSoldierVisible* GetInstance();
+
+  engine::Ref<engine::GameObject> Soldier;
+
+  void MakeSoldierVisible(bool) {}
+  // MakeSoldierVisible on the scene's instance, when there is one.
+  static void Make(bool visible);
 };

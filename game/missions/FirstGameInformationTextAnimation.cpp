@@ -14,7 +14,7 @@ void FirstGameInformationTextAnimation::OnEnable() {
 }
 
 void FirstGameInformationTextAnimation::StartPressed() {
-  MainMenuSoldierVisible::MakeSoldierVisible(true);
+  MainMenuSoldierVisible::Make(true);
   if (UICanvas) UICanvas->SetActive(true);
   Zelkora::AdManager::AdRequestHandler::LastAdViewedTime = 0.f;
   if (LoadingObject) LoadingObject->SetActive(true);
@@ -24,7 +24,7 @@ void FirstGameInformationTextAnimation::StartPressed() {
 
 engine::Coroutine FirstGameInformationTextAnimation::StartCampaignNextFrame() {
   co_await engine::NextFrame{};
-  MainMenuGameStartManagerTorvik::CampaignModePressed();
+  if (auto* start = MainMenuGameStartManagerTorvik::GetInstance()) start->CampaignModePressed();
 }
 
 const engine::MethodTable* FirstGameInformationTextAnimation::Methods() const {

@@ -4,7 +4,10 @@
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "scenes/GameStarterScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/SplashScene.h"
 
 namespace {
 using Look = MapScene::Look;
@@ -23,9 +26,9 @@ void BuildList::Register() {
   SceneManager::ClearBuildList();
   // The screens, in build order. Each builder replaces its EmptyScene here when its screen
   // lands.
-  SceneManager::RegisterScene(std::string(SplashScene), EmptyScene);
-  SceneManager::RegisterScene(std::string(Constants::MainMenuScene), EmptyScene);
-  SceneManager::RegisterScene(std::string(Constants::GameStarterScene), EmptyScene);
+  SceneManager::RegisterScene(std::string(SplashScene), ::SplashScene::Build);
+  SceneManager::RegisterScene(std::string(Constants::MainMenuScene), MainMenuScene::Build);
+  SceneManager::RegisterScene(std::string(Constants::GameStarterScene), GameStarterScene::Build);
   SceneManager::RegisterScene(std::string(Constants::GameComponentsScene), EmptyScene);
   SceneManager::RegisterScene(std::string(Constants::SkinUnlockScene), EmptyScene);
 

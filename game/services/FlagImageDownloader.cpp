@@ -37,6 +37,7 @@ void FlagImageDownloader::OnDestroy() {
 }
 
 void FlagImageDownloader::DownloadImage(std::string imageLink) {
+  DownloadRequests.push_back(imageLink);
   if (_instance != this) return;
   StartCoroutine(DownloadSequence(std::move(imageLink)));
 }
@@ -80,6 +81,7 @@ engine::Coroutine FlagImageDownloader::ImageStep(std::string url, std::string im
 }
 
 void FlagImageDownloader::GetImageFromStorage(std::string link) {
+  StorageRequests.push_back(link);
   if (!DownloadedImage::IsSafeName(link)) return;
   const auto bytes =
       DownloadedImage::ReadFile(DownloadedImage::DevicePath(FilePrefix, link, FileExtension));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
@@ -32,6 +33,8 @@ class FlagImageDownloader : public engine::Component {
 
   void DownloadImage(std::string imageLink);
   void GetImageFromStorage(std::string link);
+  // The image names this copy was asked to download or to load from the data folder, in order.
+  std::vector<std::string> DownloadRequests, StorageRequests;
 
  private:
   engine::Coroutine DownloadSequence(std::string imageName);

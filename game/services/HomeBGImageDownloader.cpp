@@ -10,11 +10,13 @@
 engine::Ref<HomeBGImageDownloader> HomeBGImageDownloader::Instance;
 bool HomeBGImageDownloader::HomeBGImageDownloaded = false;
 bool HomeBGImageDownloader::CustomOrNotDetermined = false;
+int HomeBGImageDownloader::DefaultImageRequests = 0;
 
 namespace {
 const bool registered = engine::ProcessStatics::Register([] {
   HomeBGImageDownloader::Instance = nullptr;
   HomeBGImageDownloader::HomeBGImageDownloaded = false;
+  HomeBGImageDownloader::DefaultImageRequests = 0;
   HomeBGImageDownloader::CustomOrNotDetermined = false;
 });
 }  // namespace
@@ -25,6 +27,7 @@ HomeBGImageDownloader* HomeBGImageDownloader::GetInstancce() {
 }
 
 void HomeBGImageDownloader::SetDefaultImage() {
+  ++DefaultImageRequests;
   HomeBGImageDownloaded = false;
   CustomOrNotDetermined = true;
 }
@@ -45,6 +48,7 @@ void HomeBGImageDownloader::OnDestroy() {
 }
 
 void HomeBGImageDownloader::DownloadImage(std::string imageLink) {
+  DownloadRequests.push_back(imageLink);
   if (Instance != this) return;
   StartCoroutine(DownloadSequence(std::move(imageLink)));
 }
@@ -86,6 +90,7 @@ engine::Coroutine HomeBGImageDownloader::ImageStep(std::string url, std::string 
 }
 
 void HomeBGImageDownloader::GetImageFromStorage(std::string link) {
+  StorageRequests.push_back(link);
   if (!DownloadedImage::IsSafeName(link)) return;
   const auto bytes =
       DownloadedImage::ReadFile(DownloadedImage::DevicePath(FilePrefix, link, FileExtension));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
@@ -26,6 +27,8 @@ class HomeBGImageDownloader : public engine::Component {
   static HomeBGImageDownloader* GetInstancce();
   // The built-in background stays.
   static void SetDefaultImage();
+  // How often the built-in background was kept (the remote name said so).
+  static int DefaultImageRequests;
 
   std::shared_ptr<platform::ICloudFileStore> storage;
   std::string storageReference;
@@ -37,6 +40,8 @@ class HomeBGImageDownloader : public engine::Component {
 
   void DownloadImage(std::string imageLink);
   void GetImageFromStorage(std::string link);
+  // The image names this copy was asked to download or to load from the data folder, in order.
+  std::vector<std::string> DownloadRequests, StorageRequests;
 
  private:
   engine::Coroutine DownloadSequence(std::string imageName);

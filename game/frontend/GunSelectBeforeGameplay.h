@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/MethodTable.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+// The pre-match gun choice: a campaign level warns once about a gun below the recommended one;
+// the start press then passes the ammunition gate into the match.
+class GunSelectBeforeGameplay : public engine::Component {
+ public:
+  static engine::Ref<GunSelectBeforeGameplay> Instance;
+  static GunSelectBeforeGameplay* GetInstance();
+
+  engine::Ref<engine::GameObject> UseButton;
+  engine::Ref<engine::Button> CategorieSelectionPistol, CategorieSelectionRifle,
+      CategorieSelectionSniper;
+  engine::Ref<engine::GameObject> SelectionPanel;
+  engine::Ref<engine::Text> SelectWeaponHeaderText;
+  engine::Ref<engine::GameObject> YouCanCarryText, WeatherSelectionPanelBeforeGameplay,
+      GunUpgradeWarningText, WrongGunWarningPanel;
+  bool _WrongGunWarningPanleShownOnce = false;
+  std::vector<engine::Ref<engine::GameObject>> ObjectsToSetFalseForUpgradeWarning;
+  engine::Ref<engine::Button> StartGameButton;
+  engine::Ref<engine::AudioSource> GameStartAudioSource;
+  std::shared_ptr<engine::AudioClip> FightClip, NormalButtonClickClip;
+
+  void Awake() override;
+  void ShowGunSelectionPanel();
+  // The wrong-gun warning once, then the ammunition gate: enough ammunition starts the match,
+  // too little opens the low-ammunition panel and changes nothing else.
+  void StartGamePressed();
+  void IgnoreWarningAndStartGame();
+  // In the campaign, the warning shows while the gun in use is below the level's recommended one.
+  void CheckAndShowWarningPanel(int currentGunIndex);
+  void UseButtonPressed();
+  void ShowWarningForGunUpgrade(bool toshow);
+
+  const engine::MethodTable* Methods() const override;
+};

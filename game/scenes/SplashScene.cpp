@@ -1,0 +1,13 @@
+#include "scenes/SplashScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "frontend/SplashSceneManager.h"
+#include "scenes/MenuUi.h"
+
+void SplashScene::Build(engine::Scene&) {
+  MenuUi ui;
+  engine::GameObject* canvas = ui.Canvas("SplashCanvas");
+  auto* splash = canvas->AddComponent<SplashSceneManager>();
+  splash->LoadingSlider = ui.Bar(canvas->transform(), "LoadingSlider");
+}
