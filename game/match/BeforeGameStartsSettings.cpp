@@ -16,3 +16,5 @@ BeforeGameStartsSettings* BeforeGameStartsSettings::GetInstance() {
 }
 
 void BeforeGameStartsSettings::UpdateTextAndGold(bool /*IsCash*/) {}
+
+void BeforeGameStartsSettings::PlayUnlockedAnimationAudio() {}

@@ -11,4 +11,5 @@ class BeforeGameStartsSettings : public engine::Component {
 
   // Pulses the changed wallet counter.
   void UpdateTextAndGold(bool IsCash);
+  void PlayUnlockedAnimationAudio();
 };

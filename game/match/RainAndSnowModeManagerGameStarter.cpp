@@ -4,10 +4,14 @@
 
 bool RainAndSnowModeManagerGameStarter::IsRainMode = false;
 bool RainAndSnowModeManagerGameStarter::IsSnowMode = false;
+bool RainAndSnowModeManagerGameStarter::IsfirstRain = false;
+bool RainAndSnowModeManagerGameStarter::IsFirstSnow = false;
 
 namespace {
 const bool registered = engine::ProcessStatics::Register([] {
   RainAndSnowModeManagerGameStarter::IsRainMode = false;
   RainAndSnowModeManagerGameStarter::IsSnowMode = false;
+  RainAndSnowModeManagerGameStarter::IsfirstRain = false;
+  RainAndSnowModeManagerGameStarter::IsFirstSnow = false;
 });
 }  // namespace
