@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "scenes/MapScene.h"
+#include "scenes/SkinUnlockScene.h"
 
 namespace {
 using Look = MapScene::Look;
@@ -27,7 +28,8 @@ void BuildList::Register() {
   SceneManager::RegisterScene(std::string(Constants::MainMenuScene), EmptyScene);
   SceneManager::RegisterScene(std::string(Constants::GameStarterScene), EmptyScene);
   SceneManager::RegisterScene(std::string(Constants::GameComponentsScene), EmptyScene);
-  SceneManager::RegisterScene(std::string(Constants::SkinUnlockScene), EmptyScene);
+  SceneManager::RegisterScene(std::string(Constants::SkinUnlockScene),
+                              scenes::SkinUnlockScene::Build);
 
   // The map scenes: one layout per map, each scene adding its weather or time of day.
   struct MapSceneEntry {
