@@ -12,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "match/AchievementPanelControler.h"
 #include "match/GameComponentsDoNotDestroy.h"
+#include "match/GameFinishedManager.h"
 #include "match/MapPartsManager.h"
 #include "match/RainAndSnowModeManagerGameStarter.h"
 #include "match/UIManagerGameplay.h"
@@ -269,7 +270,9 @@ engine::Coroutine UnlockRewardsProgressManager::SetMessageFalse() {
 void UnlockRewardsProgressManager::Leave() {
   if (_left) return;
   _left = true;
-  // The match's one save runs there, after its payout.
+  // The match's one save runs there, after its payout; one the rewards screen has made already
+  // is not made again.
+  if (GameFinishedManager::MatchStatsSaved) GameComponentsDoNotDestroy::MatchStatisticsSaved = true;
   if (auto* ui = UIManagerGameplay::GetInstance()) {
     ui->NewGamePressed();
     return;

@@ -21,6 +21,8 @@
 #include "match/WinnerPanelDisplayAnimationController.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RewardPanelsPrefab.h"
+#include "scenes/UnlockProgressPrefab.h"
+#include "services/InAppReviewManager.h"
 
 namespace scenes {
 
@@ -173,6 +175,12 @@ engine::Prefab EndPanelsPrefab() {
             RewardPanelsPrefab().build(*rewards);
             rewards->SetActive(false);
             winner->AchievementPanel = rewards;
+            UnlockProgressPrefab().build(
+                *engine::GameObject::Create("UnlockProgress", root.transform()));
+            FourVsFourUnlockedPanelPrefab().build(
+                *engine::GameObject::Create("FourVsFourUnlocked", root.transform()));
+            engine::GameObject::Create("InAppReview", root.transform())
+                ->AddComponent<InAppReviewManager>();
           }};
 }
 
