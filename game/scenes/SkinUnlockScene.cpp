@@ -61,9 +61,12 @@ engine::Slider* StatSlider(const std::string& name, engine::GameObject& parent, 
   return slider;
 }
 
-GunUpgraderAfterGameFinished* UpgradeOffer(engine::GameObject& parent, const std::string& gun,
+// The offer's component stays active (it reads its step when the scene starts); its panel waits
+// hidden under `parent`.
+GunUpgraderAfterGameFinished* UpgradeOffer(engine::GameObject& owner, engine::GameObject& parent,
+                                           const std::string& gun,
                                            GunUpgraderAfterGameFinished::GunType type) {
-  engine::GameObject* root = engine::GameObject::Create(gun + "UpgradeOffer", parent.transform());
+  engine::GameObject* root = engine::GameObject::Create(gun + "UpgradeOffer", owner.transform());
   auto* u = root->AddComponent<GunUpgraderAfterGameFinished>();
   u->ThisGunType = type;
   Dressable(*u, *engine::GameObject::Create(gun + "UpgradeModel", root->transform()), gun);
@@ -144,7 +147,7 @@ void SkinUnlockScene::Build(engine::Scene&) {
     Dressable(*preview, *model, g.name);
     model->SetActive(false);
     m->*(g.preview) = preview;
-    m->*(g.offer) = UpgradeOffer(*upgrade, g.name, g.up);
+    m->*(g.offer) = UpgradeOffer(*canvas, *upgrade, g.name, g.up);
   }
 
   engine::GameObject* loadingRoot = engine::GameObject::Create("Loading");

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UiDriver.h"
 #include "frontend/FourVsFourUnlockedPanel.h"
+#include "frontend/GunUpgraderAfterGameFinished.h"
 #include "frontend/GunsSkinUnlockPanelManager.h"
 #include "frontend/UnlockPanelGun.h"
 #include "platform/Services.h"
@@ -132,6 +133,37 @@ TEST_F(SkinOffer, WithoutAVideoTheRateUsCheckLeavesTwoSecondsLater) {
   // Right after team matches were unlocked the way on is the main menu.
   EXPECT_EQ(Scene(), "Main_MainMenu_Plix");
   EXPECT_FALSE(FourVsFourUnlockedPanel::FourVs4JustUnlocked);
+}
+
+TEST_F(SkinOffer, TheUpgradeOfferTakesTheVideoPathAndStopsAtOneStep) {
+  Open(12);
+  ASSERT_TRUE(Offer().ShowGunUpgradePanel(12));
+  GunUpgraderAfterGameFinished& scar = *Offer()._currentGunUpgradePanel;
+  ASSERT_EQ(scar.ThisGunType, GunUpgraderAfterGameFinished::GunType::Scar);
+  EXPECT_EQ(scar.ImpactText->text, "5%");
+  ASSERT_TRUE(engine::UiDriver::Press("ScarOfferUpgradeButton"));
+  EXPECT_EQ(Prefs::GetInt("scarfirerate", 12), 12);  // nothing before the video
+  Deliver(true);
+  scar.AdViewedForUpdateFeatures();  // a repeat
+  EXPECT_EQ(Prefs::GetInt("scarfirerate"), 10);
+  EXPECT_EQ(Prefs::GetInt("scarimpact"), 35);
+  EXPECT_EQ(R::DefaultGunIndex, 12);
+  EXPECT_EQ(Offer().SuccessfulText->text, "G U N   U P G R A D E D   S U C C E S S F U L L Y !");
+  RunSeconds(0.1f + 1.f + 1.05f);
+  EXPECT_FLOAT_EQ(scar.ImpactSlider->value(), 0.33f);
+  EXPECT_EQ(scar.IncreasedImpactText->text, "+23%");
+  EXPECT_EQ(scar.ImpactText->text, "33%");
+  EXPECT_EQ(scar.UpdatedStepValue, 1);
+}
+
+TEST_F(SkinOffer, AnOffStepGunIsNeverUpgraded) {
+  Prefs::SetInt("sniperfirerate", 149);
+  Open(14);
+  ASSERT_TRUE(Offer().ShowGunUpgradePanel(14));
+  GunUpgraderAfterGameFinished& sniper = *Offer()._currentGunUpgradePanel;
+  EXPECT_EQ(sniper.UpdatedStepValue, 0);
+  sniper.AdViewedForUpdateFeatures();
+  EXPECT_EQ(Prefs::GetInt("sniperfirerate"), 149);
 }
 
 }  // namespace
