@@ -20,6 +20,7 @@
 #include "match/WinnerDisplayManager.h"
 #include "match/WinnerPanelDisplayAnimationController.h"
 #include "scenes/PanelWidgets.h"
+#include "scenes/RateUsPrefab.h"
 #include "scenes/RewardPanelsPrefab.h"
 #include "scenes/UnlockProgressPrefab.h"
 #include "services/InAppReviewManager.h"
@@ -181,6 +182,7 @@ engine::Prefab EndPanelsPrefab() {
                 *engine::GameObject::Create("FourVsFourUnlocked", root.transform()));
             engine::GameObject::Create("InAppReview", root.transform())
                 ->AddComponent<InAppReviewManager>();
+            RateUsMatchPrefab().build(*engine::GameObject::Create("RateUs", root.transform()));
           }};
 }
 

@@ -20,6 +20,7 @@
 #include "frontend/LoadingGameManager.h"
 #include "frontend/UnlockPanelGun.h"
 #include "scenes/PanelWidgets.h"
+#include "scenes/RateUsPrefab.h"
 #include "services/RateUsController.h"
 
 namespace scenes {
@@ -165,13 +166,7 @@ void SkinUnlockScene::Build(engine::Scene&) {
   loading->GunUpgradeCamera =
       engine::GameObject::Create("GunUpgradeCamera")->AddComponent<engine::Camera>();
 
-  engine::GameObject* rateRoot = engine::GameObject::Create("RateUs");
-  MakePanelCanvas(*rateRoot, 40);
-  auto* rate = rateRoot->AddComponent<RateUsController>();
-  rate->RateUsPanel = Panel("MatchRateUsPanel", *rateRoot, false);
-  rate->SuggestionPanel = Panel("MatchSuggestionPanel", *rateRoot, false);
-  rate->ThankYouObject = Panel("MatchThankYou", *rateRoot, false);
-  rate->ThankYouText = MakeLabel("MatchThankYouText", *rate->ThankYouObject, {0.f, 0.f});
+  engine::Instantiate(RateUsMatchPrefab());
 }
 
 }  // namespace scenes

@@ -5,11 +5,13 @@
 #include "engine/Engine.h"
 #include "engine/input/InputDriver.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UiDriver.h"
 #include "frontend/FourVsFourUnlockedPanel.h"
 #include "match/GameComponentsDoNotDestroy.h"
 #include "platform/Services.h"
 #include "platform/testing/InAppReviewDouble.h"
 #include "platform/testing/ReachabilityDouble.h"
+#include "scenes/RateUsPrefab.h"
 #include "services/InAppReviewManager.h"
 #include "services/RateUsController.h"
 #include "services/RateUsControllerMainMenu.h"
@@ -234,6 +236,19 @@ TEST_F(RateUs, AfterTheSkinOfferTheWayOnFollowsTheTeamUnlock) {
   MatchPanel().CheckForRateUs();
   RunFrames(1);
   EXPECT_EQ(Scene(), "GameStarter");
+}
+
+TEST_F(RateUs, TheMenuPanelIsPressedAsAPlayerWould) {
+  LoadScene("Main_MainMenu_Plix", [](engine::Scene&) {});
+  GameObject* root = engine::Instantiate(scenes::RateUsMenuPrefab());
+  root->SetActive(true);
+  RunFrames(1);
+  EXPECT_FALSE(engine::UiDriver::Press("RateUsSubmitButton"));  // no star yet
+  ASSERT_TRUE(engine::UiDriver::Press("RateStar3"));
+  ASSERT_TRUE(engine::UiDriver::Press("RateUsSubmitButton"));
+  ASSERT_TRUE(engine::UiDriver::Press("SuggestionNotNowButton"));
+  EXPECT_EQ(Prefs::GetInt("isgamerated"), 1);
+  EXPECT_FALSE(root->activeSelf());
 }
 
 }  // namespace
