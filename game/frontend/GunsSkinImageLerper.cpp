@@ -1,5 +1,6 @@
 #include "frontend/GunsSkinImageLerper.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/presentation/AudioSource.h"
 #include "frontend/TextureLerper.h"
