@@ -19,6 +19,8 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  // How densely a sliced sprite's borders are drawn (state only).
+  float pixelsPerUnitMultiplier = 1.f;
 
   float fillAmount() const { return fillAmount_; }
   // Clamped to 0..1; a value that is not a number leaves it as it was.

@@ -59,8 +59,8 @@ std::vector<AssetData> StoreEditorData::BuiltInCatalogue() {
   return {item(Constants::ScarBulletsIndex, "Scar Magazine", 300, Pay::Cash, 20, Amo::Bullet),
           item(Constants::AR15bulletsIndex, "AR15 Magazine", 250, Pay::Cash, 20, Amo::Bullet),
           item(Constants::SniperBulletsIndex, "Sniper Magazine", 400, Pay::Cash, 10, Amo::Bullet),
-          item(Constants::GrenadesNumberIndex, "Grenade", 20, Pay::Gold, 1, Amo::Grenade),
-          item(Constants::HelmetNumberIndex, "Helmet", 600, Pay::Cash, 1, Amo::Helmet),
+          item(Constants::GrenadesNumberIndex, "Grenade", 200, Pay::Cash, 1, Amo::Grenade),
+          item(Constants::HelmetNumberIndex, "Helmet", 60, Pay::Gold, 1, Amo::Helmet),
           item(Constants::JackerNumberIndex, "Body Armour", 40, Pay::Gold, 1, Amo::Kelvar)};
 }
 

@@ -12,6 +12,8 @@
 #include "engine/presentation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frontend/FourVsFourUnlockedPanel.h"
+#include "frontend/UnlockRewardsProgressManager.h"
 #include "match/AchievementRewardDoubledByAd.h"
 #include "match/GameFinishedManager.h"
 #include "match/GameManager.h"
@@ -22,6 +24,7 @@
 #include "match/WinnerDisplayManager.h"
 #include "platform/Services.h"
 #include "platform/localization/ILocalization.h"
+#include "services/InAppReviewManager.h"
 
 engine::Ref<AchievementPanelControler> AchievementPanelControler::Instance;
 int AchievementPanelControler::_continious4V4Played = 0;
@@ -90,6 +93,7 @@ void AchievementPanelControler::OnEnable() {
   Put(TotalGoldText, RemoteValueFetch::TotalGold);
   FetchValues();
   SetValues();
+  if (auto* review = InAppReviewManager::GetInstance()) review->CheckForRateUsAndShowAd();
 }
 
 void AchievementPanelControler::FetchValues() {
@@ -246,6 +250,7 @@ void AchievementPanelControler::SaveMatchOnce() {
 engine::Coroutine AchievementPanelControler::StartNewGame() {
   SaveMatchOnce();
   co_await engine::WaitForSeconds{kNextSceneDelay};
+  if (HandOverToProgression()) co_return;
   int& inARow = IsTeamMatch() ? _continious4V4Played : _continiuosCampaignPlayed;
   ++inARow;
   engine::Destroy(transform()->root()->gameObject());
@@ -255,6 +260,21 @@ engine::Coroutine AchievementPanelControler::StartNewGame() {
     inARow = 0;
     engine::SceneManager::LoadScene(Constants::MainMenuScene);
   }
+}
+
+bool AchievementPanelControler::HandOverToProgression() {
+  // After a team match the unlock progress takes over, after a campaign level the team-match
+  // announcement; each leaves the match itself.
+  if (IsTeamMatch()) {
+    auto* progress = engine::FindObjectOfType<UnlockRewardsProgressManager>(true);
+    if (!progress) return false;
+    progress->gameObject()->SetActive(true);
+    return true;
+  }
+  auto* team = engine::FindObjectOfType<FourVsFourUnlockedPanel>(true);
+  if (!team) return false;
+  team->ShowFourVsFourPanel();
+  return true;
 }
 
 void AchievementPanelControler::LoadMainMenuScene() {

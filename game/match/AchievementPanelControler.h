@@ -74,6 +74,8 @@ class AchievementPanelControler : public engine::Component {
   engine::Coroutine StartNewGame();
   engine::Coroutine PulseParent(engine::Ref<engine::Transform> target);
   void SaveMatchOnce();
+  // Opens the panel that follows the payout; false when the scene has none.
+  bool HandOverToProgression();
 
   bool _continued = false;
   bool _doubled = false;

@@ -7,6 +7,7 @@
 #include "scenes/GameStarterScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/SkinUnlockScene.h"
 #include "scenes/SplashScene.h"
 
 namespace {
@@ -30,7 +31,8 @@ void BuildList::Register() {
   SceneManager::RegisterScene(std::string(Constants::MainMenuScene), MainMenuScene::Build);
   SceneManager::RegisterScene(std::string(Constants::GameStarterScene), GameStarterScene::Build);
   SceneManager::RegisterScene(std::string(Constants::GameComponentsScene), EmptyScene);
-  SceneManager::RegisterScene(std::string(Constants::SkinUnlockScene), EmptyScene);
+  SceneManager::RegisterScene(std::string(Constants::SkinUnlockScene),
+                              scenes::SkinUnlockScene::Build);
 
   // The map scenes: one layout per map, each scene adding its weather or time of day.
   struct MapSceneEntry {

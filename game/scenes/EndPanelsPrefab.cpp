@@ -20,7 +20,10 @@
 #include "match/WinnerDisplayManager.h"
 #include "match/WinnerPanelDisplayAnimationController.h"
 #include "scenes/PanelWidgets.h"
+#include "scenes/RateUsPrefab.h"
 #include "scenes/RewardPanelsPrefab.h"
+#include "scenes/UnlockProgressPrefab.h"
+#include "services/InAppReviewManager.h"
 
 namespace scenes {
 
@@ -173,6 +176,13 @@ engine::Prefab EndPanelsPrefab() {
             RewardPanelsPrefab().build(*rewards);
             rewards->SetActive(false);
             winner->AchievementPanel = rewards;
+            UnlockProgressPrefab().build(
+                *engine::GameObject::Create("UnlockProgress", root.transform()));
+            FourVsFourUnlockedPanelPrefab().build(
+                *engine::GameObject::Create("FourVsFourUnlocked", root.transform()));
+            engine::GameObject::Create("InAppReview", root.transform())
+                ->AddComponent<InAppReviewManager>();
+            RateUsMatchPrefab().build(*engine::GameObject::Create("RateUs", root.transform()));
           }};
 }
 

@@ -81,8 +81,8 @@ TEST_F(Ledger, LoadsCountsPricesAndTheDefaultGunFromTheRecords) {
   EXPECT_EQ(R::ScarMagazinePrice, 300);
   EXPECT_EQ(R::AR15MagazinePrice, 250);
   EXPECT_EQ(R::SniperMagazinePrice, 400);
-  EXPECT_EQ(R::GrenadePrice, 20);
-  EXPECT_EQ(R::HelmetPrice, 600);
+  EXPECT_EQ(R::GrenadePrice, 200);
+  EXPECT_EQ(R::HelmetPrice, 60);
   EXPECT_EQ(R::KelvarPrice, 40);
   // A record lost from the file counts as 0, and the save adds it back.
   Live().erase(Live().begin() + 3);  // the grenades

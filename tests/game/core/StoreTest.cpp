@@ -97,19 +97,19 @@ TEST_F(Store, AddAssetRaisesAnOwnedItemAndAppendsANewOne) {
 
 TEST_F(Store, BuyingAtExactlyTheBalanceLeavesZeroAndSavesBothFiles) {
   OpenMenu();
-  Show(10);  // helmet, 600 cash
-  Profile().TotalCash = 600;
+  Show(9);  // grenade, 200 cash
+  Profile().TotalCash = 200;
   ASSERT_TRUE(store().IsBuyable());
   store().BuyButtonPressed();
   EXPECT_EQ(Profile().TotalCash, 0u);
-  EXPECT_EQ(Count(Live(), 10), 2);
-  EXPECT_EQ(RemoteValueFetch::HelmetNumber, 2);  // the ledger is reloaded
+  EXPECT_EQ(Count(Live(), 9), 4);
+  EXPECT_EQ(RemoteValueFetch::GrenadesNumber, 4);  // the ledger is reloaded
   EXPECT_EQ(RemoteValueFetch::TotalCash, 0);
 
   // Both halves of the purchase are on disk: a restart gives back the helmet and the balance.
   SimulateRestart();
   EXPECT_EQ(SavedProfile().TotalCash, 0u);
-  EXPECT_EQ(Count(Saved(), 10), 2);
+  EXPECT_EQ(Count(Saved(), 9), 4);
 }
 
 TEST_F(Store, AShortBalanceAsksForAVideoAndTheRewardGivesTheItem) {

@@ -3,11 +3,15 @@
 
 #include "combat/MonsterController.h"
 #include "core/Constants.h"
+#include "core/FetchingAndUpdatingPlayerManagerMainMenu.h"
 #include "core/PlayerPrefsValuesAll.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frontend/FourVsFourUnlockedPanel.h"
+#include "frontend/UnlockRewardsProgressManager.h"
 #include "match/AchievementPanelControler.h"
 #include "match/AchievementRewardDoubledByAd.h"
 #include "match/GameFinishedManager.h"
@@ -123,22 +127,46 @@ TEST_F(Rewards, ANotWatchedVideoContinuesAndTheWalletIsClamped) {
   EXPECT_EQ(AchievementPanelControler::AddToBalance(5, -10), 0);
 }
 
-TEST_F(Rewards, TwoMatchesInARowReturnToTheStarterTheThirdToTheMainMenu) {
+TEST_F(Rewards, AfterATeamMatchTheUnlockProgressTakesOverAndTheMatchIsFoldedOnce) {
   std::string loaded;
-  for (auto name : {Constants::GameStarterScene, Constants::MainMenuScene})
+  SceneManager::RegisterScene(std::string(Constants::MainMenuScene),
+                              [&loaded](Scene&) { loaded = "Main_MainMenu_Plix"; });
+  auto* profile =
+      GameObject::Create("Profile")->AddComponent<FetchingAndUpdatingPlayerManagerMainMenu>();
+  BuildEnd();
+  user->TotalKills = 3;
+  OpenRewards();
+  rewards->NextButtonPressed();
+  RunSeconds(1.1f);
+  auto* progress = FindObjectOfType<UnlockRewardsProgressManager>();
+  ASSERT_TRUE(progress) << "the progress panel opens after the payout";
+  EXPECT_EQ(loaded, "");
+  RunSeconds(6.4f);
+  progress->NextButtonPressed();
+  RunFrames(1);
+  EXPECT_EQ(loaded, "Main_MainMenu_Plix");
+  EXPECT_EQ(profile->PlayerSavedInfo->TotalKills, 3u) << "one fold of the match";
+}
+
+TEST_F(Rewards, AfterACampaignLevelTheTeamPanelShowsOnceThenTheSkinOffer) {
+  std::string loaded;
+  for (auto name : {Constants::GameStarterScene, Constants::SkinUnlockScene})
     SceneManager::RegisterScene(std::string(name), [&loaded, name](Scene&) { loaded = name; });
-  const char* expected[] = {"GameStarter", "GameStarter", "Main_MainMenu_Plix", "GameStarter"};
+  const char* expected[] = {"GameStarter", "SkinUnlock"};
   for (const char* scene : expected) {
     BuildEnd();
+    GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
     OpenRewards();
     rewards->NextButtonPressed();
-    RunSeconds(0.9f);
-    EXPECT_EQ(loaded, "") << "1 s after continue";
-    RunSeconds(0.2f);
+    RunSeconds(1.1f);
+    if (auto* team = FindObjectOfType<FourVsFourUnlockedPanel>();
+        team && team->Fourvs4panel && team->Fourvs4panel->activeSelf())
+      team->Play4Vs4();
+    RunFrames(1);
     EXPECT_EQ(loaded, scene);
     loaded.clear();
   }
-  EXPECT_EQ(AchievementPanelControler::_continious4V4Played, 1);
+  EXPECT_EQ(engine::Prefs::GetInt(FourVsFourUnlockedPanel::kUnlockedKey), 1);
 }
 
 }  // namespace
