@@ -8,6 +8,8 @@ class RainAndSnowModeManagerGameStarter : public engine::Component {
   static bool IsRainMode;
   static bool IsSnowMode;
 
+  // Sets the coming match's rain or snow falling.
+  static void SetRainOrSnowMode() {}
   // Switches the weather's sound sources on or off.
   void EnableAudios(bool /*enable*/) {}
 };

@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "scenes/GameComponentsScene.h"
 #include "scenes/MapScene.h"
 
 namespace {
@@ -26,7 +27,8 @@ void BuildList::Register() {
   SceneManager::RegisterScene(std::string(SplashScene), EmptyScene);
   SceneManager::RegisterScene(std::string(Constants::MainMenuScene), EmptyScene);
   SceneManager::RegisterScene(std::string(Constants::GameStarterScene), EmptyScene);
-  SceneManager::RegisterScene(std::string(Constants::GameComponentsScene), EmptyScene);
+  SceneManager::RegisterScene(std::string(Constants::GameComponentsScene),
+                              GameComponentsScene::Build);
   SceneManager::RegisterScene(std::string(Constants::SkinUnlockScene), EmptyScene);
 
   // The map scenes: one layout per map, each scene adding its weather or time of day.
