@@ -1,0 +1,201 @@
+#include "PlayCommand.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <thread>
+
+#include "Autopilot.h"
+#include "PlayReport.h"
+#include "combat/WhoKillsWhomDisplay.h"
+#include "core/Constants.h"
+#include "core/FileManagerMainMenu.h"
+#include "core/PersonalInfoMainMenu.h"
+#include "core/PlayerConstantDataMainMenu.h"
+#include "core/PurchaseRecord.h"
+#include "core/RemoteValueFetch.h"
+#include "engine/Engine.h"
+#include "engine/storage/Application.h"
+#include "match/GameComponentsDoNotDestroy.h"
+#include "match/GameModeManager.h"
+#include "match/MapPartsManager.h"
+#include "match/RainAndSnowModeManagerGameStarter.h"
+#include "scenes/BuildList.h"
+#include "scenes/PersistentDataPrefab.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr float kStep = 0.05f;
+constexpr std::string_view kBootScene = "PlayBoot";
+
+struct MapChoice {
+  std::string_view option, map;
+  int part;
+};
+constexpr MapChoice kMaps[] = {{"industrial", Constants::IndustrialMap, 1},
+                               {"dirt", Constants::DirtMap, 3},
+                               {"winter", Constants::WinterMap, 4},
+                               {"scifi", Constants::SciFiMap, 5}};
+
+// What the save holds that a match changes: the profile's counters and balances, the ledger,
+// and each file of the data folder by size.
+struct SavedState {
+  std::map<std::string, long long> values;
+  std::map<std::string, std::uintmax_t> files;
+};
+
+// Straight from the files: reading through the live profile would run its first-run seeding
+// again and overwrite what was saved.
+SavedState ReadSavedState() {
+  using C = PlayerConstantDataMainMenu;
+  SavedState s;
+  FileManagerMainMenu& files = FileManagerMainMenu::GetInstance();
+  float version = 0.f;
+  PersonalInfoMainMenu p;
+  if (files.DeserializeAndGetData(p, version, std::string(C::PERSONALINFOPATH))) {
+    s.values["games"] = p.TotalGame;
+    s.values["wins"] = p.TotalWins;
+    s.values["kills"] = p.TotalKills;
+    s.values["deaths"] = p.TotalDeaths;
+    s.values["headshots"] = p.TotalHeadShot;
+    s.values["bullets fired"] = p.TotalBulletFires;
+    s.values["cash"] = static_cast<long long>(p.TotalCash);
+    s.values["gold"] = static_cast<long long>(p.TotalGold);
+  }
+  std::vector<PurchaseRecord> records;
+  if (files.DeserializeAndGetData(records, version, std::string(C::ASSETPURCHASEINFOPATH)))
+    for (const PurchaseRecord& r : records) {
+      const char* name = r.AssetId == Constants::GrenadesNumberIndex ? "grenades"
+                         : r.AssetId == Constants::HelmetNumberIndex ? "helmets"
+                         : r.AssetId == Constants::JackerNumberIndex ? "armour"
+                                                                     : nullptr;
+      s.values[name ? name : "item " + std::to_string(r.AssetId)] = r.PurchaseCount;
+    }
+  s.values["matches started"] = engine::Prefs::GetInt("totalgamesforfeatures", 0);
+  std::error_code ec;
+  const fs::path root(engine::Application::persistentDataPath());
+  for (auto it = fs::recursive_directory_iterator(root, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file(ec))
+      s.files[fs::relative(it->path(), root, ec).string()] = it->file_size(ec);
+  return s;
+}
+
+void PrintChanges(const SavedState& before, const SavedState& after) {
+  std::printf("Saved on disk:\n");
+  int changes = 0;
+  for (const auto& [name, value] : after.values) {
+    auto was = before.values.find(name);
+    const long long old = was == before.values.end() ? 0 : was->second;
+    if (old == value) continue;
+    std::printf("  %s: %lld -> %lld\n", name.c_str(), old, value);
+    ++changes;
+  }
+  for (const auto& [name, size] : after.files) {
+    auto was = before.files.find(name);
+    if (was == before.files.end())
+      std::printf("  file %s: new, %ju bytes\n", name.c_str(), size);
+    else if (was->second != size)
+      std::printf("  file %s: %ju -> %ju bytes\n", name.c_str(), was->second, size);
+    else
+      continue;
+    ++changes;
+  }
+  if (changes == 0) std::printf("  nothing changed\n");
+}
+
+bool AnnouncedSound(std::string_view clip, std::string_view source) {
+  // The announcer, the match's sound manager and the clock; not every shot and step.
+  return source.find("VoiceOver") != std::string_view::npos ||
+         source.find("Timer") != std::string_view::npos ||
+         clip.find("Tick") != std::string_view::npos;
+}
+}  // namespace
+
+int RunPlay(const PlayOptions& options) {
+  if (options.mode != "team") {
+    std::fprintf(stderr, "fps play: only --mode team can be played yet\n");
+    return 2;
+  }
+  const MapChoice* map = nullptr;
+  for (const MapChoice& m : kMaps)
+    if (m.option == options.map) map = &m;
+  if (!map) {
+    std::fprintf(stderr, "fps play: --map must be industrial, dirt, winter or scifi\n");
+    return 2;
+  }
+  if (options.weather != "sunny" && options.weather != "rain" && options.weather != "snow") {
+    std::fprintf(stderr, "fps play: --weather must be sunny, rain or snow\n");
+    return 2;
+  }
+
+  engine::Random::InitState(options.seed);
+  BuildList::Register();
+  engine::SceneManager::RegisterScene(std::string(kBootScene), [](engine::Scene&) {
+    engine::Instantiate(PersistentDataPrefab::Make());
+    PersistentDataPrefab::PlaceLoaders();
+  });
+  engine::Runtime& runtime = engine::Runtime::Get();
+  engine::SceneManager::LoadScene(kBootScene);
+  runtime.Frame(kStep);
+  // The ledger, as the main menu loads it.
+  RemoteValueFetch::FetchDataFromRemote();
+  const SavedState before = ReadSavedState();
+
+  // What the map screens leave for the match.
+  GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
+  MapPartsManager::CurrentMap = std::string(map->map);
+  MapPartsManager::_mapPart = map->part;
+  RainAndSnowModeManagerGameStarter::IsRainMode = options.weather == "rain";
+  RainAndSnowModeManagerGameStarter::IsSnowMode = options.weather == "snow";
+  std::printf("fps %s: team match on %s in %s weather, seed %u\n",
+              engine::Application::version().c_str(), map->map.data(), options.weather.c_str(),
+              options.seed);
+  engine::SceneManager::LoadScene(Constants::GameComponentsScene);
+
+  PlayReport report(stdout);
+  report.SetSoundFilter(AnnouncedSound);
+  Autopilot pilot;
+  std::size_t feedSeen = 0;
+  bool rewardsShown = false;
+  const auto wallStart = std::chrono::steady_clock::now();
+  std::string ended;
+  while (engine::Time::unscaledTime < options.maxSeconds) {
+    runtime.Frame(kStep);
+    pilot.Step();
+    report.Observe();
+    if (auto* feed = WhoKillsWhomDisplay::GetInstance())
+      for (; feedSeen < feed->Lines.size(); ++feedSeen) {
+        const auto& line = feed->Lines[feedSeen];
+        report.Say("Kill " + line.killer + " > " + line.victim +
+                   (line.gunKey.empty() ? "" : " (" + line.gunKey + ")"));
+      }
+    if (engine::GameObject* panel = engine::GameObject::Find("AchievementPanel"))
+      rewardsShown = rewardsShown || panel->activeInHierarchy();
+    const std::string scene = engine::SceneManager::GetActiveScene()->name();
+    if (scene == Constants::GameStarterScene || scene == Constants::MainMenuScene) {
+      ended = scene;
+      break;
+    }
+    if (options.realtime)
+      std::this_thread::sleep_until(wallStart +
+                                    std::chrono::duration<double>(engine::Time::unscaledTimeExact));
+  }
+  report.Flush();
+  const bool saved = GameComponentsDoNotDestroy::MatchStatisticsSaved;
+  if (ended.empty()) {
+    std::printf("The match did not end within %.0f s of game time.\n",
+                static_cast<double>(options.maxSeconds));
+  } else {
+    report.Say("Continue asks for \"" + ended + "\"");
+  }
+  const SavedState after = ReadSavedState();
+  PrintChanges(before, after);
+  std::printf("Rewards shown: %s; match saved: %s\n", rewardsShown ? "yes" : "no",
+              saved ? "yes" : "no");
+  engine::Application::Quit();
+  return !ended.empty() && rewardsShown && saved ? 0 : 1;
+}
