@@ -9,6 +9,7 @@
 
 #include "Autopilot.h"
 #include "PlayReport.h"
+#include "combat/MonsterController.h"
 #include "combat/WhoKillsWhomDisplay.h"
 #include "core/Constants.h"
 #include "core/FileManagerMainMenu.h"
@@ -19,9 +20,11 @@
 #include "engine/Engine.h"
 #include "engine/storage/Application.h"
 #include "match/GameComponentsDoNotDestroy.h"
+#include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "match/MapPartsManager.h"
 #include "match/RainAndSnowModeManagerGameStarter.h"
+#include "match/UIManagerGameplay.h"
 #include "scenes/BuildList.h"
 #include "scenes/PersistentDataPrefab.h"
 
@@ -84,27 +87,27 @@ SavedState ReadSavedState() {
   return s;
 }
 
-void PrintChanges(const SavedState& before, const SavedState& after) {
-  std::printf("Saved on disk:\n");
+void PrintChanges(std::FILE* out, const SavedState& before, const SavedState& after) {
+  std::fprintf(out, "Saved on disk:\n");
   int changes = 0;
   for (const auto& [name, value] : after.values) {
     auto was = before.values.find(name);
     const long long old = was == before.values.end() ? 0 : was->second;
     if (old == value) continue;
-    std::printf("  %s: %lld -> %lld\n", name.c_str(), old, value);
+    std::fprintf(out, "  %s: %lld -> %lld\n", name.c_str(), old, value);
     ++changes;
   }
   for (const auto& [name, size] : after.files) {
     auto was = before.files.find(name);
     if (was == before.files.end())
-      std::printf("  file %s: new, %ju bytes\n", name.c_str(), size);
+      std::fprintf(out, "  file %s: new, %ju bytes\n", name.c_str(), size);
     else if (was->second != size)
-      std::printf("  file %s: %ju -> %ju bytes\n", name.c_str(), was->second, size);
+      std::fprintf(out, "  file %s: %ju -> %ju bytes\n", name.c_str(), was->second, size);
     else
       continue;
     ++changes;
   }
-  if (changes == 0) std::printf("  nothing changed\n");
+  if (changes == 0) std::fprintf(out, "  nothing changed\n");
 }
 
 bool AnnouncedSound(std::string_view clip, std::string_view source) {
@@ -113,23 +116,58 @@ bool AnnouncedSound(std::string_view clip, std::string_view source) {
          source.find("Timer") != std::string_view::npos ||
          clip.find("Tick") != std::string_view::npos;
 }
+
+std::uint64_t Fnv1a(std::string_view text) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// Each soldier's tally, the HUD's counters and the winner, as the match ends.
+std::string EndState() {
+  std::string s;
+  auto* modes = GameModeManager::GetInstance();
+  for (auto* team : {&modes->PlayersTeam, &modes->OpponentsTeam})
+    for (const auto& g : *team) {
+      if (!g) continue;
+      const auto* mc = g->GetComponent<MonsterController>();
+      s += "soldier " + mc->PlayersName + " kills " + std::to_string(mc->TotalKills) + " deaths " +
+           std::to_string(mc->TotalDeaths) + " headshots " + std::to_string(mc->TotalHeadShots) +
+           "\n";
+    }
+  if (auto* hud = UIManagerGameplay::GetInstance())
+    s += "hud " + std::to_string(hud->GetPlayersTotalKills()) + ":" +
+         std::to_string(hud->GerOpponentsKills()) + "\n";
+  s += std::string("won ") + (GameManager::IsGameWon ? "yes" : "no") + "\n";
+  return s;
+}
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
+  const PlayResult result = PlayMatch(options, stdout);
+  engine::Application::Quit();
+  return result.exitCode;
+}
+
+PlayResult PlayMatch(const PlayOptions& options, std::FILE* out) {
+  PlayResult result;
   if (options.mode != "team") {
     std::fprintf(stderr, "fps play: only --mode team can be played yet\n");
-    return 2;
+    return result;
   }
   const MapChoice* map = nullptr;
   for (const MapChoice& m : kMaps)
     if (m.option == options.map) map = &m;
   if (!map) {
     std::fprintf(stderr, "fps play: --map must be industrial, dirt, winter or scifi\n");
-    return 2;
+    return result;
   }
   if (options.weather != "sunny" && options.weather != "rain" && options.weather != "snow") {
     std::fprintf(stderr, "fps play: --weather must be sunny, rain or snow\n");
-    return 2;
+    return result;
   }
 
   engine::Random::InitState(options.seed);
@@ -151,28 +189,34 @@ int RunPlay(const PlayOptions& options) {
   MapPartsManager::_mapPart = map->part;
   RainAndSnowModeManagerGameStarter::IsRainMode = options.weather == "rain";
   RainAndSnowModeManagerGameStarter::IsSnowMode = options.weather == "snow";
-  std::printf("fps %s: team match on %s in %s weather, seed %u\n",
-              engine::Application::version().c_str(), map->map.data(), options.weather.c_str(),
-              options.seed);
+  std::fprintf(out, "fps %s: team match on %s in %s weather, seed %u\n",
+               engine::Application::version().c_str(), map->map.data(), options.weather.c_str(),
+               options.seed);
   engine::SceneManager::LoadScene(Constants::GameComponentsScene);
 
-  PlayReport report(stdout);
+  PlayReport report(out);
   report.SetSoundFilter(AnnouncedSound);
   Autopilot pilot;
   std::size_t feedSeen = 0;
   bool rewardsShown = false;
   const auto wallStart = std::chrono::steady_clock::now();
-  std::string ended;
+  std::string ended, kills, endState;
   while (engine::Time::unscaledTime < options.maxSeconds) {
     runtime.Frame(kStep);
+    ++result.frames;
     pilot.Step();
     report.Observe();
     if (auto* feed = WhoKillsWhomDisplay::GetInstance())
       for (; feedSeen < feed->Lines.size(); ++feedSeen) {
         const auto& line = feed->Lines[feedSeen];
-        report.Say("Kill " + line.killer + " > " + line.victim +
-                   (line.gunKey.empty() ? "" : " (" + line.gunKey + ")"));
+        const std::string said = "Kill " + line.killer + " > " + line.victim +
+                                 (line.gunKey.empty() ? "" : " (" + line.gunKey + ")");
+        report.Say(said);
+        kills += said + "\n";
       }
+    if (endState.empty())
+      if (auto* game = GameManager::GetInstance(); game && game->IsGameFinished)
+        endState = EndState();
     if (engine::GameObject* panel = engine::GameObject::Find("AchievementPanel"))
       rewardsShown = rewardsShown || panel->activeInHierarchy();
     const std::string scene = engine::SceneManager::GetActiveScene()->name();
@@ -186,16 +230,21 @@ int RunPlay(const PlayOptions& options) {
   }
   report.Flush();
   const bool saved = GameComponentsDoNotDestroy::MatchStatisticsSaved;
+  result.seconds = engine::Time::timeExact;
   if (ended.empty()) {
-    std::printf("The match did not end within %.0f s of game time.\n",
-                static_cast<double>(options.maxSeconds));
+    std::fprintf(out, "The match did not end within %.0f s of game time.\n",
+                 static_cast<double>(options.maxSeconds));
   } else {
     report.Say("Continue asks for \"" + ended + "\"");
   }
   const SavedState after = ReadSavedState();
-  PrintChanges(before, after);
-  std::printf("Rewards shown: %s; match saved: %s\n", rewardsShown ? "yes" : "no",
-              saved ? "yes" : "no");
-  engine::Application::Quit();
-  return !ended.empty() && rewardsShown && saved ? 0 : 1;
+  PrintChanges(out, before, after);
+  result.summary = kills + endState + "wallet " + std::to_string(RemoteValueFetch::TotalCash) +
+                   " cash " + std::to_string(RemoteValueFetch::TotalGold) + " gold\n";
+  result.hash = Fnv1a(result.summary);
+  std::fprintf(out, "Match hash: %016llx\n", static_cast<unsigned long long>(result.hash));
+  std::fprintf(out, "Rewards shown: %s; match saved: %s\n", rewardsShown ? "yes" : "no",
+               saved ? "yes" : "no");
+  result.exitCode = !ended.empty() && rewardsShown && saved ? 0 : 1;
+  return result;
 }
