@@ -19,6 +19,7 @@
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
 #include "engine/storage/Application.h"
+#include "match/AchievementPanelControler.h"
 #include "match/GameComponentsDoNotDestroy.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
@@ -42,13 +43,6 @@ constexpr MapChoice kMaps[] = {{"industrial", Constants::IndustrialMap, 1},
                                {"dirt", Constants::DirtMap, 3},
                                {"winter", Constants::WinterMap, 4},
                                {"scifi", Constants::SciFiMap, 5}};
-
-// What the save holds that a match changes: the profile's counters and balances, the ledger,
-// and each file of the data folder by size.
-struct SavedState {
-  std::map<std::string, long long> values;
-  std::map<std::string, std::uintmax_t> files;
-};
 
 // Straight from the files: reading through the live profile would run its first-run seeding
 // again and overwrite what was saved.
@@ -152,99 +146,113 @@ int RunPlay(const PlayOptions& options) {
   return result.exitCode;
 }
 
-PlayResult PlayMatch(const PlayOptions& options, std::FILE* out) {
-  PlayResult result;
-  if (options.mode != "team") {
+PlaySession::PlaySession(const PlayOptions& options, std::FILE* out)
+    : options_(options),
+      out_(out),
+      report_(std::make_unique<PlayReport>(out)),
+      pilot_(std::make_unique<Autopilot>()) {}
+
+PlaySession::~PlaySession() = default;
+
+bool PlaySession::Begin() {
+  if (options_.mode != "team") {
     std::fprintf(stderr, "fps play: only --mode team can be played yet\n");
-    return result;
+    return false;
   }
   const MapChoice* map = nullptr;
   for (const MapChoice& m : kMaps)
-    if (m.option == options.map) map = &m;
+    if (m.option == options_.map) map = &m;
   if (!map) {
     std::fprintf(stderr, "fps play: --map must be industrial, dirt, winter or scifi\n");
-    return result;
+    return false;
   }
-  if (options.weather != "sunny" && options.weather != "rain" && options.weather != "snow") {
+  if (options_.weather != "sunny" && options_.weather != "rain" && options_.weather != "snow") {
     std::fprintf(stderr, "fps play: --weather must be sunny, rain or snow\n");
-    return result;
+    return false;
   }
 
-  engine::Random::InitState(options.seed);
+  engine::Random::InitState(options_.seed);
   BuildList::Register();
   engine::SceneManager::RegisterScene(std::string(kBootScene), [](engine::Scene&) {
     engine::Instantiate(PersistentDataPrefab::Make());
     PersistentDataPrefab::PlaceLoaders();
   });
-  engine::Runtime& runtime = engine::Runtime::Get();
   engine::SceneManager::LoadScene(kBootScene);
-  runtime.Frame(kStep);
+  engine::Runtime::Get().Frame(kStep);
   // The ledger, as the main menu loads it.
   RemoteValueFetch::FetchDataFromRemote();
-  const SavedState before = ReadSavedState();
+  before_ = std::make_unique<SavedState>(ReadSavedState());
 
   // What the map screens leave for the match.
   GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
   MapPartsManager::CurrentMap = std::string(map->map);
   MapPartsManager::_mapPart = map->part;
-  RainAndSnowModeManagerGameStarter::IsRainMode = options.weather == "rain";
-  RainAndSnowModeManagerGameStarter::IsSnowMode = options.weather == "snow";
-  std::fprintf(out, "fps %s: team match on %s in %s weather, seed %u\n",
-               engine::Application::version().c_str(), map->map.data(), options.weather.c_str(),
-               options.seed);
+  RainAndSnowModeManagerGameStarter::IsRainMode = options_.weather == "rain";
+  RainAndSnowModeManagerGameStarter::IsSnowMode = options_.weather == "snow";
+  std::fprintf(out_, "fps %s: team match on %s in %s weather, seed %u\n",
+               engine::Application::version().c_str(), map->map.data(), options_.weather.c_str(),
+               options_.seed);
   engine::SceneManager::LoadScene(Constants::GameComponentsScene);
+  report_->SetSoundFilter(AnnouncedSound);
+  wallStart_ = std::chrono::steady_clock::now();
+  return true;
+}
 
-  PlayReport report(out);
-  report.SetSoundFilter(AnnouncedSound);
-  Autopilot pilot;
-  std::size_t feedSeen = 0;
-  bool rewardsShown = false;
-  const auto wallStart = std::chrono::steady_clock::now();
-  std::string ended, kills, endState;
-  while (engine::Time::unscaledTime < options.maxSeconds) {
-    runtime.Frame(kStep);
-    ++result.frames;
-    pilot.Step();
-    report.Observe();
-    if (auto* feed = WhoKillsWhomDisplay::GetInstance())
-      for (; feedSeen < feed->Lines.size(); ++feedSeen) {
-        const auto& line = feed->Lines[feedSeen];
-        const std::string said = "Kill " + line.killer + " > " + line.victim +
-                                 (line.gunKey.empty() ? "" : " (" + line.gunKey + ")");
-        report.Say(said);
-        kills += said + "\n";
-      }
-    if (endState.empty())
-      if (auto* game = GameManager::GetInstance(); game && game->IsGameFinished)
-        endState = EndState();
-    if (engine::GameObject* panel = engine::GameObject::Find("AchievementPanel"))
-      rewardsShown = rewardsShown || panel->activeInHierarchy();
-    const std::string scene = engine::SceneManager::GetActiveScene()->name();
-    if (scene == Constants::GameStarterScene || scene == Constants::MainMenuScene) {
-      ended = scene;
-      break;
+bool PlaySession::Step() {
+  if (!ended_.empty() || engine::Time::unscaledTime >= options_.maxSeconds) return false;
+  engine::Runtime::Get().Frame(kStep);
+  ++frames_;
+  pilot_->Step();
+  report_->Observe();
+  if (auto* feed = WhoKillsWhomDisplay::GetInstance())
+    for (; feedSeen_ < feed->Lines.size(); ++feedSeen_) {
+      const auto& line = feed->Lines[feedSeen_];
+      const std::string said = "Kill " + line.killer + " > " + line.victim +
+                               (line.gunKey.empty() ? "" : " (" + line.gunKey + ")");
+      report_->Say(said);
+      kills_ += said + "\n";
     }
-    if (options.realtime)
-      std::this_thread::sleep_until(wallStart +
-                                    std::chrono::duration<double>(engine::Time::unscaledTimeExact));
-  }
-  report.Flush();
+  auto* game = GameManager::GetInstance();
+  if (endState_.empty() && game && game->IsGameFinished) endState_ = EndState();
+  // The end screens are looked for only once the match is over.
+  if (!rewardsShown_ && game && game->IsGameFinished)
+    if (auto* rewards = AchievementPanelControler::GetInstance())
+      rewardsShown_ = rewards->gameObject()->activeInHierarchy();
+  const std::string& scene = engine::SceneManager::GetActiveScene()->name();
+  if (scene == Constants::GameStarterScene || scene == Constants::MainMenuScene) ended_ = scene;
+  if (options_.realtime)
+    std::this_thread::sleep_until(wallStart_ +
+                                  std::chrono::duration<double>(engine::Time::unscaledTimeExact));
+  return ended_.empty();
+}
+
+PlayResult PlaySession::Finish() {
+  PlayResult result;
+  report_->Flush();
   const bool saved = GameComponentsDoNotDestroy::MatchStatisticsSaved;
+  result.frames = frames_;
   result.seconds = engine::Time::timeExact;
-  if (ended.empty()) {
-    std::fprintf(out, "The match did not end within %.0f s of game time.\n",
-                 static_cast<double>(options.maxSeconds));
-  } else {
-    report.Say("Continue asks for \"" + ended + "\"");
-  }
+  if (ended_.empty())
+    std::fprintf(out_, "The match did not end within %.0f s of game time.\n",
+                 static_cast<double>(options_.maxSeconds));
+  else
+    report_->Say("Continue asks for \"" + ended_ + "\"");
   const SavedState after = ReadSavedState();
-  PrintChanges(out, before, after);
-  result.summary = kills + endState + "wallet " + std::to_string(RemoteValueFetch::TotalCash) +
+  if (before_) PrintChanges(out_, *before_, after);
+  result.summary = kills_ + endState_ + "wallet " + std::to_string(RemoteValueFetch::TotalCash) +
                    " cash " + std::to_string(RemoteValueFetch::TotalGold) + " gold\n";
   result.hash = Fnv1a(result.summary);
-  std::fprintf(out, "Match hash: %016llx\n", static_cast<unsigned long long>(result.hash));
-  std::fprintf(out, "Rewards shown: %s; match saved: %s\n", rewardsShown ? "yes" : "no",
+  std::fprintf(out_, "Match hash: %016llx\n", static_cast<unsigned long long>(result.hash));
+  std::fprintf(out_, "Rewards shown: %s; match saved: %s\n", rewardsShown_ ? "yes" : "no",
                saved ? "yes" : "no");
-  result.exitCode = !ended.empty() && rewardsShown && saved ? 0 : 1;
+  result.exitCode = !ended_.empty() && rewardsShown_ && saved ? 0 : 1;
   return result;
+}
+
+PlayResult PlayMatch(const PlayOptions& options, std::FILE* out) {
+  PlaySession session(options, out);
+  if (!session.Begin()) return {};
+  while (session.Step()) {
+  }
+  return session.Finish();
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
+
+class Autopilot;
+class PlayReport;
 
 // `fps play`: a whole team match from the saved state in the data folder, played by the
 // autopilot and reported as it goes, then what the save changed.
@@ -26,6 +32,38 @@ struct PlayResult {
   // Frames run and game seconds played.
   long frames = 0;
   double seconds = 0.0;
+};
+
+// What the save holds that a match changes: the profile's counters and balances, the ledger,
+// and each file of the data folder by size.
+struct SavedState {
+  std::map<std::string, long long> values;
+  std::map<std::string, std::uintmax_t> files;
+};
+
+// One run of the headless player, frame by frame: Begin, Step until it returns false, Finish.
+class PlaySession {
+ public:
+  PlaySession(const PlayOptions& options, std::FILE* out);
+  ~PlaySession();
+  // Checks the options, loads the saved state and enters the match; false for bad options.
+  bool Begin();
+  // One frame of the game, the autopilot and the report; false once continue has asked for
+  // the next screen or the time limit has passed.
+  bool Step();
+  PlayResult Finish();
+
+ private:
+  PlayOptions options_;
+  std::FILE* out_;
+  std::unique_ptr<PlayReport> report_;
+  std::unique_ptr<Autopilot> pilot_;
+  std::unique_ptr<SavedState> before_;
+  std::chrono::steady_clock::time_point wallStart_;
+  std::size_t feedSeen_ = 0;
+  long frames_ = 0;
+  bool rewardsShown_ = false;
+  std::string ended_, kills_, endState_;
 };
 
 // Plays the match in the current process, printing the report to `out`.
