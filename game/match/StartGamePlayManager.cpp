@@ -55,6 +55,11 @@ void TagCollider(const engine::Ref<engine::Collider>& collider, std::string_view
   if (collider) collider->gameObject()->SetTag(std::string(tag));
 }
 
+void LogNamePool(std::string_view code) {
+  if (code == "my") Debugger::Log("selecting burmese names");
+  if (code == "uz") Debugger::Log("selecting uzbek names");
+}
+
 std::string Draw(std::vector<std::string>& pool) {
   auto at = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
   std::string name = std::move(pool[at]);
@@ -92,8 +97,7 @@ void StartGamePlayManager::Start() {
   }
   const std::string code =
       platform::Services::Get<platform::ILocalization>().CurrentLanguage().code;
-  if (code == "my") Debugger::Log("selecting burmese names");
-  if (code == "uz") Debugger::Log("selecting uzbek names");
+  LogNamePool(code);
   auto pools = Constants::NamePools(code);
   PlayersName = std::move(pools.first);
   OpponentsName = std::move(pools.second);
