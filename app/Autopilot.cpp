@@ -41,6 +41,7 @@ constexpr float kPressInterval = 0.25f;
 // How long a player looks at a screen before pressing on.
 constexpr float kReadTime = 2.f;
 constexpr float kLowHealth = 40.f;
+constexpr float kReactionTime = 0.15f;
 constexpr float kChestHeight = 1.1f;
 
 float Wrap(float degrees) {
@@ -99,28 +100,34 @@ bool Autopilot::ShownFor(const char* name, float seconds) {
 }
 
 void Autopilot::PressButtons() {
+  auto* game = GameManager::GetInstance();
   // The start panel: nothing bought, the fight is on.
   if (StartGamePlayManager::WaitForGameToStart) Press("PurchaseCloseButton");
-  // The extra-time offer: watch the video; with none, take the answer and go on.
-  if (ShownFor("ViewAdButton", kReadTime)) Press("ViewAdButton");
-  Press("NoAdOkayButton");
-  // The end: a look at the scoreboard, then the rewards: ask for the doubling, and continue
-  // once it has been paid (its button gone) or refused.
-  if (ShownFor("ScoreboardContinueButton", kReadTime)) Press("ScoreboardContinueButton");
-  if (ShownFor("LevelResultContinueButton", kReadTime)) Press("LevelResultContinueButton");
-  if (!doublingAsked_ && ShownFor("DoubleRewardButton", kReadTime) && Press("DoubleRewardButton"))
-    doublingAsked_ = true;
-  Press("NoAdsOkayButton");
-  // The doubling's button hides once the doubled reward is paid; its popup is read first.
-  const bool doublingPending = ShownFor("DoubleRewardButton", 0.f);
-  const bool popupRead =
-      !ShownFor("RewardEarnedObject", 0.f) || ShownFor("RewardEarnedObject", kReadTime);
-  if (!continued_ && !doublingPending && popupRead && ShownFor("NewGameButton", kReadTime) &&
-      Press("NewGameButton"))
-    continued_ = true;
+  if (!game) return;
+  // The extra-time offer (the match stands still meanwhile): watch the video; with none, take
+  // the answer and go on.
+  if (engine::Time::timeScale == 0.f || game->IsGameFinished) {
+    if (ShownFor("ViewAdButton", kReadTime)) Press("ViewAdButton");
+    Press("NoAdOkayButton");
+  }
+  if (game->IsGameFinished) {
+    // A look at the scoreboard, then the rewards: ask for the doubling, and continue once it
+    // has been paid (its button gone) or refused.
+    if (ShownFor("ScoreboardContinueButton", kReadTime)) Press("ScoreboardContinueButton");
+    if (ShownFor("LevelResultContinueButton", kReadTime)) Press("LevelResultContinueButton");
+    if (!doublingAsked_ && ShownFor("DoubleRewardButton", kReadTime) && Press("DoubleRewardButton"))
+      doublingAsked_ = true;
+    Press("NoAdsOkayButton");
+    const bool doublingPending = ShownFor("DoubleRewardButton", 0.f);
+    const bool popupRead =
+        !ShownFor("RewardEarnedObject", 0.f) || ShownFor("RewardEarnedObject", kReadTime);
+    if (!continued_ && !doublingPending && popupRead && ShownFor("NewGameButton", kReadTime) &&
+        Press("NewGameButton"))
+      continued_ = true;
+    return;
+  }
 
-  auto* game = GameManager::GetInstance();
-  if (!game || !game->GamePlayStarted || game->IsGameFinished || game->IsUserDead) return;
+  if (!game->GamePlayStarted || game->IsUserDead || !game->Player) return;
   if (auto* user = game->Player ? game->Player->GetComponent<MonsterController>() : nullptr)
     if (auto* kits = PlayersHealthManager::GetInstance();
         kits && kits->_totalCollectedHealthKits > 0 &&
@@ -233,12 +240,20 @@ void Autopilot::Drive() {
     Release();
     return;
   }
-  engine::Camera* camera = engine::Camera::main();
+  if (!camera_ || camera_->gameObject()->transform()->root() != game->Player->transform()->root())
+    camera_ = game->Player->GetComponentInChildren<engine::Camera>();
+  engine::Camera* camera = camera_.get();
   if (!camera) return;
   const glm::vec3 eye = camera->transform()->position();
   const glm::vec2 facing = Angles(camera->transform()->forward());
 
-  if (MonsterController* target = NearestOpponent(eye, true)) {
+  // Who to fight is decided at a player's reaction time, not every frame.
+  if (engine::Time::time >= nextLook_ ||
+      (target_ && (target_->IsDead() || !target_->gameObject()->activeInHierarchy()))) {
+    nextLook_ = engine::Time::time + kReactionTime;
+    target_ = NearestOpponent(eye, true);
+  }
+  if (MonsterController* target = target_.get()) {
     const glm::vec3 chest = target->transform()->position() + glm::vec3(0.f, kChestHeight, 0.f);
     const glm::vec2 want = Angles(chest - eye);
     const float yawError = Wrap(want.y - facing.y);

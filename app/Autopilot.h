@@ -49,4 +49,7 @@ class Autopilot {
   // Touches: the joystick, the view drag and the shoot area each keep one finger.
   bool stickDown_ = false, dragDown_ = false, shootDown_ = false;
   glm::vec2 dragFinger_{0.f}, dragAnchor_{0.f};
+  engine::Ref<engine::Camera> camera_;
+  engine::Ref<MonsterController> target_;
+  float nextLook_ = 0.f;
 };

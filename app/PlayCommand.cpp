@@ -33,6 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kStep = 0.05f;
+// How often the screen is read for the report: twice a clock second.
+constexpr float kReportSample = 0.5f;
 constexpr std::string_view kBootScene = "PlayBoot";
 
 struct MapChoice {
@@ -149,7 +151,7 @@ int RunPlay(const PlayOptions& options) {
 PlaySession::PlaySession(const PlayOptions& options, std::FILE* out)
     : options_(options),
       out_(out),
-      report_(std::make_unique<PlayReport>(out)),
+      report_(std::make_unique<PlayReport>(out, kReportSample)),
       pilot_(std::make_unique<Autopilot>()) {}
 
 PlaySession::~PlaySession() = default;
