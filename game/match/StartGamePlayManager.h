@@ -19,6 +19,8 @@ class GameObject;
 // the clock started through the HUD, then the soldiers spawned one by one, 0.1 s apart.
 class StartGamePlayManager : public engine::Component {
  public:
+  // Starts before the level manager, which shows the level the start-up sets.
+  static constexpr int kExecutionOrder = -10;
   static constexpr float kSpawnGap = 0.1f;
   static constexpr std::string_view MatchesStartedPrefs = "totalgamesforfeatures";
   static constexpr int kTeamMates = 3;
