@@ -187,6 +187,24 @@ TEST_F(TeamMatchRoad, ASeededMatchFromTheLoadToContinue) {
     EXPECT_NEAR(userBackAt - userDiedAt, 3.7, 2 * kDt + 1e-3);
   }
 
+  // The HUD counts every death of the other side: the soldiers' kills, plus the deaths no
+  // soldier of the other side is credited with (blasts, no killer).
+  auto* hud = UIManagerGameplay::GetInstance();
+  int playersKills = 0, playersDeaths = 0, opponentsKills = 0, opponentsDeaths = 0;
+  for (auto& g : modes->PlayersTeam) {
+    playersKills += g->GetComponent<MonsterController>()->TotalKills;
+    playersDeaths += g->GetComponent<MonsterController>()->TotalDeaths;
+  }
+  for (auto& g : modes->OpponentsTeam) {
+    opponentsKills += g->GetComponent<MonsterController>()->TotalKills;
+    opponentsDeaths += g->GetComponent<MonsterController>()->TotalDeaths;
+  }
+  EXPECT_GT(opponentsDeaths, 0);
+  EXPECT_EQ(hud->GetPlayersTotalKills(), opponentsDeaths);
+  EXPECT_EQ(hud->GerOpponentsKills(), playersDeaths);
+  EXPECT_LE(playersKills, hud->GetPlayersTotalKills());
+  EXPECT_LE(opponentsKills, hud->GerOpponentsKills());
+
   // Scripted: the user's side one kill behind as the time runs out, whatever the last
   // seconds bring.
   auto kills = [&](const std::vector<engine::Ref<engine::GameObject>>& team) {
