@@ -6,6 +6,8 @@
 #include "combat/AmmoManager.h"
 #include "combat/MonsterController.h"
 #include "combat/PlayersHealthManager.h"
+#include "combat/SourceAndDestinationCoordinates.h"
+#include "combat/SourcesAndDestinationManager.h"
 #include "combat/WeaponSwitch.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
@@ -42,6 +44,7 @@ constexpr float kPressInterval = 0.25f;
 constexpr float kReadTime = 2.f;
 constexpr float kLowHealth = 40.f;
 constexpr float kReactionTime = 0.15f;
+constexpr float kRouteReached = 3.f;
 constexpr float kChestHeight = 1.1f;
 
 float Wrap(float degrees) {
@@ -185,6 +188,34 @@ glm::vec3 Autopilot::Waypoint(const glm::vec3& from, const glm::vec3& to) const 
   return to;
 }
 
+bool Autopilot::RouteGoal(const glm::vec3& feet, glm::vec3& goal) {
+  // A respawn puts the user at the start of another route.
+  auto* game = GameManager::GetInstance();
+  const bool alive = game && !game->IsUserDead;
+  if (!alive || wasDead_) routeChosen_ = routeDone_ = false;
+  wasDead_ = !alive;
+  if (routeDone_) return false;
+  if (!routeChosen_) {
+    auto* routes = SourcesAndDestinationManager::GetInstance();
+    if (!routes) return false;
+    float best = 1e9f;
+    for (const auto& point : routes->SADMap1) {
+      if (!point) continue;
+      const float d = glm::distance(feet, point->GetSource(Constants::PlayersTeam));
+      if (d < best) {
+        best = d;
+        routeEnd_ = point->GetDestination(Constants::PlayersTeam);
+        routeChosen_ = true;
+      }
+    }
+    if (!routeChosen_) return false;
+  }
+  if (glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(routeEnd_.x, routeEnd_.z)) < kRouteReached)
+    routeDone_ = true;
+  goal = routeEnd_;
+  return !routeDone_;
+}
+
 void Autopilot::Turn(float yawError, float pitchError) {
   if (!dragDown_ || glm::distance(dragFinger_, kDragStart) > kDragReach) {
     if (dragDown_) {
@@ -266,14 +297,19 @@ void Autopilot::Drive() {
     }
   }
   Shoot(false);
-  // Toward the fight: along the walkable route to the nearest opponent.
+  // Toward the fight: along the route the user stands on, to its far end where the opponents
+  // come from; from there, to the nearest opponent.
   const glm::vec3 feet = game->Player->transform()->position();
-  MonsterController* nearest = NearestOpponent(eye, false);
-  if (!nearest) {
-    Walk(false);
-    return;
+  glm::vec3 goal;
+  if (!RouteGoal(feet, goal)) {
+    MonsterController* nearest = NearestOpponent(eye, false);
+    if (!nearest) {
+      Walk(false);
+      return;
+    }
+    goal = nearest->transform()->position();
   }
-  const glm::vec3 next = Waypoint(feet, nearest->transform()->position());
+  const glm::vec3 next = Waypoint(feet, goal);
   const glm::vec2 want = Angles(next - feet);
   const float yawError = Wrap(want.y - facing.y);
   Turn(yawError, -facing.x);

@@ -16,9 +16,10 @@ class Transform;
 
 // Plays a team match as a player would: presses the buttons a player presses, by object name
 // (the start panel's close, reload, the health kit, the extra-time video, continue, doubling),
-// and drives the user's soldier through the touch controls only: the joystick toward the
-// fight, a view drag toward the nearest opponent in view with a clear line, and the shoot area
-// held while the crosshair is on that opponent. It reads the game's state to decide, never to
+// and drives the user's soldier through the touch controls only: the joystick along the route
+// it stands on toward the fight (the walkable path to the route's far end, then to the nearest
+// opponent), a view drag toward the nearest opponent in view with a clear line, and the shoot
+// area held while the crosshair is on that opponent. It reads the game's state to decide, never to
 // act.
 class Autopilot {
  public:
@@ -40,6 +41,8 @@ class Autopilot {
   void Walk(bool forward);
   void Shoot(bool hold);
   glm::vec3 Waypoint(const glm::vec3& from, const glm::vec3& to) const;
+  // The far end of the route the user started on, until reached; false after.
+  bool RouteGoal(const glm::vec3& feet, glm::vec3& goal);
 
   float nextPressCheck_ = 0.f;
   std::vector<std::string> presses_;
@@ -52,4 +55,6 @@ class Autopilot {
   engine::Ref<engine::Camera> camera_;
   engine::Ref<MonsterController> target_;
   float nextLook_ = 0.f;
+  glm::vec3 routeEnd_{0.f};
+  bool routeChosen_ = false, routeDone_ = false, wasDead_ = false;
 };

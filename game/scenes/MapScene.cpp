@@ -17,6 +17,7 @@
 #include "match/MapPartOneGetter.h"
 #include "match/MapPartTwoGetter.h"
 #include "match/MapPartsManager.h"
+#include "scenes/UserRigPrefab.h"
 
 namespace {
 constexpr glm::vec3 kHealthKitSize{1.f, 1.f, 1.f};
@@ -130,9 +131,13 @@ void MapScene::Build(const MapLayout& layout, Look look) {
   engine::Transform* playedPart = geometry->transform()->GetChild(static_cast<int>(played));
   if (engine::Transform* drums = playedPart->Find("Drums"))
     bridge->DrumsToExplode = drums->gameObject();
+  // The rig's origin is its body's centre, half its height above the first revive point.
   if (engine::Transform* revive = playedPart->Find("RevivePoints");
-      revive && revive->childCount() > 0)
-    bridge->UserStart = revive->GetChild(0);
+      revive && revive->childCount() > 0) {
+    const glm::vec3 at =
+        revive->GetChild(0)->position() + glm::vec3(0.f, UserRigPrefab::kCapsuleHeight / 2.f, 0.f);
+    bridge->UserStart = Node("UserStart", nullptr, at)->transform();
+  }
 }
 
 engine::Light* MapScene::AddLook(Look look) {

@@ -21,7 +21,7 @@ class Scene;
 //   "HealthKits"       HealthObjectsGetter; its children are the kits of the part played
 //   "TeamMatchObjects" MapObjectGettter: shown only while a team match is played
 //   "GameComponentsBridge"  BringGameComponents, bound to this map's sun, kits, drums and the
-//                      user's first standing point (the played part's first revive point)
+//                      user's first standing point "UserStart" (over the first revive point)
 //   "Sun", and "WeatherEffects" in the rain-or-snow scenes
 // The navigation mesh of the map's agent type is built from the played part's ground, cover
 // and drums when the scene is built, so what blocks a bullet blocks a path.
