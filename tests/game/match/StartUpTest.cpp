@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/JoyStickTouchManager.h"
 #include "combat/MonsterController.h"
 #include "core/Constants.h"
 #include "core/RemoteValueFetch.h"
@@ -23,6 +24,7 @@
 #include "match/LevelDesigner.h"
 #include "match/LevelDetailsForCampaign.h"
 #include "match/MapPartsManager.h"
+#include "match/NarrationDuringGameManager.h"
 #include "match/StartGamePlayManager.h"
 #include "match/Timer.h"
 #include "match/UIManagerGameplay.h"
@@ -279,6 +281,22 @@ TEST_F(MatchStart, AMapWithoutItsAgentTypeGivesEveryBotMinusOne) {
   RunStartUp();
   EXPECT_EQ(start->_agentId, -1);
   EXPECT_EQ(modes->OpponentsTeam.size(), 4u);
+}
+
+TEST_F(MatchStart, ABlockingNarrationLocksTheUsersMovementAndViewUntilClosed) {
+  Build();
+  StartGamePlayManager::WaitForGameToStart = false;
+  RunStartUp();
+  auto* touch = JoyStickTouchManager::GetInstance();
+  auto* narration = NarrationDuringGameManager::GetInstance();
+  ASSERT_TRUE(touch && narration);
+  ASSERT_TRUE(touch->_isScreenDragable);
+  narration->ShowNarrationWithPause("Wait for the hostages.");
+  EXPECT_FALSE(touch->_isPlayerMovable);
+  EXPECT_FALSE(touch->_isScreenDragable);
+  narration->CloseButtonPressed();
+  EXPECT_TRUE(touch->_isPlayerMovable);
+  EXPECT_TRUE(touch->_isScreenDragable);
 }
 
 class StartPanel : public MatchStart {

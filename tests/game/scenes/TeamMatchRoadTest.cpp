@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/JoyStickTouchManager.h"
 #include "combat/MonsterController.h"
 #include "core/Constants.h"
 #include "core/FileManagerMainMenu.h"
@@ -225,9 +226,12 @@ TEST_F(TeamMatchRoad, ASeededMatchFromTheLoadToContinue) {
   EXPECT_EQ(timer->_totalSecondsTaken, 151);
   EXPECT_EQ(engine::Time::timeScale, 0.f);
   EXPECT_FALSE(game->IsGameFinished);
+  auto* touch = JoyStickTouchManager::GetInstance();
+  EXPECT_FALSE(touch->_isPlayerMovable);
   ASSERT_TRUE(engine::UiDriver::Press("ViewAdButton"));
   ASSERT_TRUE(RunUntil([&] { return engine::Time::timeScale == 1.f; }, 40.f, kDt));
   EXPECT_EQ(analytics->CountEvents("fourvfour_life_add"), 1);
+  EXPECT_TRUE(touch->_isPlayerMovable);
   EXPECT_TRUE(timer->ExtraTimeEnabled);
   const double extraFrom = engine::Time::timeExact;
   ASSERT_TRUE(RunUntil([&] { return game->IsGameFinished; }, 70.f, kDt));
