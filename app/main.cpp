@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "PlayCommand.h"
 #include "engine/Engine.h"
 
 int main(int argc, char** argv) {
@@ -11,15 +12,16 @@ int main(int argc, char** argv) {
   app.require_subcommand(0, 1);
 
   std::string dataDir;
-  unsigned seed = 1;
-  bool realtime = false;
-  auto* play =
-      app.add_subcommand("play", "Play the game from the splash screen with the autopilot");
+  PlayOptions options;
+  auto* play = app.add_subcommand("play", "Play a team match with the autopilot");
   play->add_option("--data-dir", dataDir,
                    "Folder for saved progress (default: $FPS_DATA_DIR, "
                    "else the XDG data home)");
-  play->add_option("--seed", seed, "Random seed of the match");
-  play->add_flag("--realtime", realtime, "Pace the game to the wall clock");
+  play->add_option("--seed", options.seed, "Random seed of the match (default 1)");
+  play->add_option("--mode", options.mode, "Game mode: team (default)");
+  play->add_option("--map", options.map, "Map: industrial, dirt (default), winter, scifi");
+  play->add_option("--weather", options.weather, "Weather: sunny, rain (default), snow");
+  play->add_flag("--realtime", options.realtime, "Pace the game to the wall clock");
 
   CLI11_PARSE(app, argc, argv);
   if (!*play) {
@@ -33,15 +35,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fps: %s\n", problem->c_str());
     return 2;
   }
-  engine::Random::InitState(seed);
-  engine::Runtime& runtime = engine::Runtime::Get();
-  if (engine::SceneManager::sceneCountInBuildSettings() == 0) {
-    runtime.Frame(1.f / 60.f);
-    std::printf("fps %s: the engine is running, but no scenes are built yet: nothing to play.\n",
-                engine::Application::version().c_str());
-    engine::Application::Quit();
-    return 0;
-  }
-  engine::Application::Quit();
-  return 0;
+  return RunPlay(options);
 }

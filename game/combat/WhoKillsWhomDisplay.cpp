@@ -19,7 +19,8 @@ WhoKillsWhomDisplay* WhoKillsWhomDisplay::GetInstance() {
 }
 
 void WhoKillsWhomDisplay::ShowStats(const std::string& killer, const std::string& DeadMan,
-                                    bool isOpponentDead, std::string_view /*gun*/) {
+                                    bool isOpponentDead, std::string_view gun) {
+  Lines.push_back({killer, DeadMan, isOpponentDead, std::string(gun)});
   if (Panels.empty()) return;
   engine::Ref<WhoKillsWhomManager> panel = Panels.front();
   std::rotate(Panels.begin(), Panels.begin() + 1, Panels.end());

@@ -270,9 +270,8 @@ engine::Coroutine UnlockRewardsProgressManager::SetMessageFalse() {
 void UnlockRewardsProgressManager::Leave() {
   if (_left) return;
   _left = true;
-  // The match's one save runs there, after its payout; one the rewards screen has made already
-  // is not made again.
-  if (GameFinishedManager::MatchStatsSaved) GameComponentsDoNotDestroy::MatchStatisticsSaved = true;
+  // The match's one save runs there, after its payout; the match's one flag keeps a save the
+  // rewards screen has made already from being made again.
   if (auto* ui = UIManagerGameplay::GetInstance()) {
     ui->NewGamePressed();
     return;

@@ -15,6 +15,7 @@
 #include "frontend/FourVsFourUnlockedPanel.h"
 #include "frontend/UnlockRewardsProgressManager.h"
 #include "match/AchievementRewardDoubledByAd.h"
+#include "match/GameComponentsDoNotDestroy.h"
 #include "match/GameFinishedManager.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
@@ -226,8 +227,8 @@ engine::Coroutine AchievementPanelControler::PulseParent(engine::Ref<engine::Tra
 
 void AchievementPanelControler::SaveMatchOnce() {
   // One save per match, whichever screen asks first.
-  if (GameFinishedManager::MatchStatsSaved) return;
-  GameFinishedManager::MatchStatsSaved = true;
+  if (GameComponentsDoNotDestroy::MatchStatisticsSaved) return;
+  GameComponentsDoNotDestroy::MatchStatisticsSaved = true;
   const MonsterController* user = Player.get();
   const int kills = user ? user->TotalKills : 0;
   const int deaths = user ? user->TotalDeaths : 0;

@@ -3,6 +3,7 @@
 #include "combat/SourcesAndDestinationManager.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "match/FeaturesAccordingToLevel.h"
 #include "match/GameComponentsDoNotDestroy.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
@@ -19,8 +20,20 @@ void BringGameComponents::BindMapObjects() {
   }
   if (!RoutePoints.empty())
     if (auto* routes = SourcesAndDestinationManager::GetInstance()) routes->SADMap1 = RoutePoints;
-  if (DirectionalLight)
-    if (auto* match = GameManager::GetInstance()) match->DirectionalLight = DirectionalLight;
+  // The match set may still be hidden (a team match shows it after matchmaking), so its
+  // managers are looked up under the root rather than among the active objects.
+  auto* root = GameComponentsDoNotDestroy::GetInstance();
+  if (!root) return;
+  if (auto* match = root->GetComponentInChildren<GameManager>(true)) {
+    if (DirectionalLight) match->DirectionalLight = DirectionalLight;
+    if (UserStart && match->Player)
+      match->Player->transform()->SetPositionAndRotation(UserStart->position(),
+                                                         UserStart->rotation());
+  }
+  if (auto* features = root->GetComponentInChildren<FeaturesAccordingToLevel>(true)) {
+    if (HealthObjects) features->HealthObjects = HealthObjects;
+    if (DrumsToExplode) features->DrumsToExplode = DrumsToExplode;
+  }
 }
 
 void BringGameComponents::Start() {

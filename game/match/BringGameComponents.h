@@ -8,6 +8,7 @@
 namespace engine {
 class GameObject;
 class Light;
+class Transform;
 }  // namespace engine
 class SourceAndDestinationCoordinates;
 
@@ -20,6 +21,10 @@ class BringGameComponents : public engine::Component {
       SniperObject;
   std::vector<engine::Ref<SourceAndDestinationCoordinates>> RoutePoints;
   engine::Ref<engine::Light> DirectionalLight;
+  // Where the user stands when the match set first shows.
+  engine::Ref<engine::Transform> UserStart;
+  // The map's pickups and drums, which the number of matches played shows or hides.
+  engine::Ref<engine::GameObject> HealthObjects, DrumsToExplode;
 
   void Start() override;
 

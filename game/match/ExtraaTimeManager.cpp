@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/JoyStickTouchManager.h"
 #include "combat/MonsterController.h"
 #include "combat/PlayerDeadManager.h"
 #include "core/Constants.h"
@@ -13,7 +14,9 @@
 #include "match/GameFinishedManager.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
+#include "match/LevelDesigner.h"
 #include "match/LevelManagerGamePlay.h"
+#include "match/LivesAndKillsInLevelIndication.h"
 #include "match/Timer.h"
 #include "platform/Services.h"
 #include "platform/localization/ILocalization.h"
@@ -126,12 +129,19 @@ void ExtraaTimeManager::AdViewedForTime(RewardCallbackData result) {
     clock->ExtraTimeEnabled = true;
     if (clock->ExtraTimeText) clock->ExtraTimeText->gameObject()->SetActive(true);
   }
+  auto* touch = JoyStickTouchManager::GetInstance();
+  if (touch) touch->ResetTheJoystickAndViewDrag();
   RestartAgents();
   if (IsCampaign()) {
     if (auto* level = LevelManagerGamePlay::GetInstance()) ++level->LivesAvailable;
+    if (auto* lives = LivesAndKillsInLevelIndication::GetInstance()) lives->AddNewLife();
     if (auto* deaths = PlayerDeadManager::GetInstance()) deaths->RevivePlayer();
+    const bool standsStill = LevelDesigner::CurrentLevelType == LevelDesigner::SniperMode ||
+                             LevelDesigner::CurrentLevelType == LevelDesigner::SafeGuardMode;
+    if (touch && !standsStill) touch->SetPlayerMovable(true);
     FireBaseEventsManagerTorvik::LifeAddedInLevel();
   } else {
+    if (touch) touch->SetPlayerMovable(true);
     FireBaseEventsManagerTorvik::LifeAddedIn4vs4();
   }
   gameObject()->SetActive(false);

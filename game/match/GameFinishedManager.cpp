@@ -18,13 +18,10 @@
 #include "match/WinnerDisplayManager.h"
 
 engine::Ref<GameFinishedManager> GameFinishedManager::Instance;
-bool GameFinishedManager::MatchStatsSaved = false;
 
 namespace {
-const bool registered = engine::ProcessStatics::Register([] {
-  GameFinishedManager::Instance = nullptr;
-  GameFinishedManager::MatchStatsSaved = false;
-});
+const bool registered =
+    engine::ProcessStatics::Register([] { GameFinishedManager::Instance = nullptr; });
 
 constexpr float kResultPanelDelay = 3.f;
 constexpr float kSoundManagerHideDelay = 5.5f;
@@ -57,10 +54,6 @@ const engine::MethodTable* GameFinishedManager::Methods() const {
           .Add("SetCanvasesFalse", &GameFinishedManager::SetCanvasesFalse)
           .Add("SetMiscObjectsFalse", &GameFinishedManager::SetMiscObjectsFalse);
   return &table;
-}
-
-void GameFinishedManager::Awake() {
-  MatchStatsSaved = false;
 }
 
 void GameFinishedManager::LevelCompleted() {

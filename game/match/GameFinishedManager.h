@@ -15,9 +15,6 @@ class GameFinishedManager : public engine::Component {
  public:
   static engine::Ref<GameFinishedManager> Instance;
   static GameFinishedManager* GetInstance();
-  // The match's statistics have been saved (continue on the rewards screen, or a new game
-  // from the pause menu): one save per match. Cleared when a new match set wakes.
-  static bool MatchStatsSaved;
 
   // The extra-time offer panel; carries ExtraaTimeManager.
   engine::Ref<engine::GameObject> LevelFailedAdPanel;
@@ -31,8 +28,6 @@ class GameFinishedManager : public engine::Component {
   bool _gamelost = false;
   engine::Ref<engine::GameObject> UICamera;
   engine::CoroutineHandle ShowAdCoroutine;
-
-  void Awake() override;
 
   void LevelCompleted();
   void GameFinished();

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "combat/ControlButtonsStateRecorder.h"
+#include "combat/JoyStickTouchManager.h"
 #include "combat/MonsterController.h"
 #include "core/AudioManager.h"
 #include "core/Constants.h"
@@ -43,6 +45,7 @@ void StopAgentOf(engine::GameObject* soldier) {
 
 void GameFinishedManager::TimeFinished() {
   if (IsFinished()) return;
+  if (auto* buttons = ControlButtonsStateRecorder::GetInstance()) buttons->RecordState();
   auto* clock = Timer::GetInstance();
   const bool offerUsed = clock && (clock->AdViewed || clock->ExtraTimeEnabled);
   if (GameModeManager::GameMode == Constants::GameMode4vs4) {
@@ -98,6 +101,10 @@ void GameFinishedManager::PauseGameForExtraaTime() {
     // The last member is the user, who has no agent to stop.
     for (std::size_t i = 0; i + 1 < modes->PlayersTeam.size(); ++i)
       StopAgentOf(modes->PlayersTeam[i].get());
+  }
+  if (auto* touch = JoyStickTouchManager::GetInstance()) {
+    touch->SetPlayerMovable(false);
+    touch->ResetTheJoystickAndViewDrag();
   }
   if (LevelFailedAdPanel) LevelFailedAdPanel->SetActive(true);
 }

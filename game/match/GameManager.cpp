@@ -180,10 +180,7 @@ void GameManager::Explosion(const glm::vec3& position, bool IsGrenade, engine::G
 }
 
 void GameManager::MetalHit(const glm::vec3& position) {
-  auto* audio = AudioManager::GetInstance();
-  if (!audio || !audio->MetalHit) return;
-  audio->MetalHit->transform()->SetPosition(position);
-  audio->MetalHit->Play();
+  if (auto* audio = AudioManager::GetInstance()) audio->MetalHitSound(position);
 }
 
 void GameManager::ManupulateKillsAndDeaths(MonsterController* hitterPlayer,

@@ -1,5 +1,6 @@
 #include "match/NarrationDuringGameManager.h"
 
+#include "combat/JoyStickTouchManager.h"
 #include "core/CountryToLanguageMapper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
@@ -33,20 +34,28 @@ void NarrationDuringGameManager::ShowMessage(const std::string& message) {
   Show(NarrationObject, true);
 }
 
-// The player's movement and view drag are the touch controls' to stop and restore; this panel
-// hides the control buttons and keeps their state.
 void NarrationDuringGameManager::ShowNarrationWithPause(const std::string& message) {
   Show(CloseButton, true);
   _controlButtonsInitialSetActive = ControlButtons && ControlButtons->activeSelf();
   _initialJoystickState = JoystickCanvas && JoystickCanvas->enabled();
   ShowMessage(message);
   Show(ControlButtons, false);
+  if (auto* touch = JoyStickTouchManager::GetInstance()) {
+    touch->SetPlayerMovable(false);
+    touch->_isScreenDragable = false;
+    touch->ResetTheJoystickAndViewDrag();
+  }
   if (NarrationBlurBlackImage) NarrationBlurBlackImage->raycastTarget = true;
 }
 
 void NarrationDuringGameManager::CloseButtonPressed() {
   Show(ControlButtons, _controlButtonsInitialSetActive);
   if (JoystickCanvas) JoystickCanvas->SetEnabled(_initialJoystickState);
+  if (auto* touch = JoyStickTouchManager::GetInstance()) {
+    touch->_isScreenDragable = true;
+    touch->SetPlayerMovable(true);
+    touch->ResetTheJoystickAndViewDrag();
+  }
   Show(NarrationObject, false);
 }
 

@@ -25,6 +25,7 @@
 #include "match/LevelDifficultyManager.h"
 #include "match/LevelManagerGamePlay.h"
 #include "match/ResolutionSetter.h"
+#include "match/Timer.h"
 #include "missions/SniperFirstLevelTutorials.h"
 
 engine::Ref<UIManagerGameplay> UIManagerGameplay::Instance;
@@ -93,6 +94,8 @@ engine::Coroutine UIManagerGameplay::StartGamPlay() {
 }
 
 void UIManagerGameplay::StartGameManually() {
+  // The extra minute after a watched video, else the main time.
+  if (auto* clock = Timer::GetInstance()) clock->RunCounter(true);
   Show(Joystick, true);
   if (auto* match = GameManager::GetInstance()) match->GamePlayStarted = true;
   Show(JoystickCanvas, true);

@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "scenes/GameComponentsScene.h"
 #include "scenes/GameStarterScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MapScene.h"
@@ -18,19 +19,17 @@ engine::SceneBuilder MapBuilder(std::string_view map, Look look) {
       [map = std::string(map), look](engine::Scene& scene) { MapScene::Build(scene, map, look); };
 }
 
-// A screen whose builder has not been written yet: its name holds its index.
-void EmptyScene(engine::Scene&) {}
 }  // namespace
 
 void BuildList::Register() {
   using engine::SceneManager;
   SceneManager::ClearBuildList();
-  // The screens, in build order. Each builder replaces its EmptyScene here when its screen
-  // lands.
+  // The screens, in build order.
   SceneManager::RegisterScene(std::string(SplashScene), ::SplashScene::Build);
   SceneManager::RegisterScene(std::string(Constants::MainMenuScene), MainMenuScene::Build);
   SceneManager::RegisterScene(std::string(Constants::GameStarterScene), GameStarterScene::Build);
-  SceneManager::RegisterScene(std::string(Constants::GameComponentsScene), EmptyScene);
+  SceneManager::RegisterScene(std::string(Constants::GameComponentsScene),
+                              GameComponentsScene::Build);
   SceneManager::RegisterScene(std::string(Constants::SkinUnlockScene),
                               scenes::SkinUnlockScene::Build);
 

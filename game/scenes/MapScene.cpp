@@ -11,11 +11,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/presentation/Light.h"
 #include "engine/presentation/RenderSettings.h"
+#include "match/BringGameComponents.h"
 #include "match/HealthObjectsGetter.h"
 #include "match/MapObjectGettter.h"
 #include "match/MapPartOneGetter.h"
 #include "match/MapPartTwoGetter.h"
 #include "match/MapPartsManager.h"
+#include "scenes/UserRigPrefab.h"
 
 namespace {
 constexpr glm::vec3 kHealthKitSize{1.f, 1.f, 1.f};
@@ -121,17 +123,24 @@ void MapScene::Build(const MapLayout& layout, Look look) {
     trigger->SetSize(kHealthKitSize);
   }
   Node("TeamMatchObjects", nullptr)->AddComponent<MapObjectGettter>();
-  AddBringGameComponents(*Node("GameComponentsBridge", nullptr));
   BuildNavMesh(layout, played);
-  AddLook(look);
+  engine::Light* sun = AddLook(look);
+  auto* bridge = Node("GameComponentsBridge", nullptr)->AddComponent<BringGameComponents>();
+  bridge->DirectionalLight = sun;
+  bridge->HealthObjects = kits;
+  engine::Transform* playedPart = geometry->transform()->GetChild(static_cast<int>(played));
+  if (engine::Transform* drums = playedPart->Find("Drums"))
+    bridge->DrumsToExplode = drums->gameObject();
+  // The rig's origin is its body's centre, half its height above the first revive point.
+  if (engine::Transform* revive = playedPart->Find("RevivePoints");
+      revive && revive->childCount() > 0) {
+    const glm::vec3 at =
+        revive->GetChild(0)->position() + glm::vec3(0.f, UserRigPrefab::kCapsuleHeight / 2.f, 0.f);
+    bridge->UserStart = Node("UserStart", nullptr, at)->transform();
+  }
 }
 
-void MapScene::AddBringGameComponents(engine::GameObject&) {
-  // BringGameComponents (it shows the match set or the matchmaking screen of the persistent
-  // gameplay root when the map has loaded) is added to this object once it exists.
-}
-
-void MapScene::AddLook(Look look) {
+engine::Light* MapScene::AddLook(Look look) {
   auto* sun = Node("Sun", nullptr)->AddComponent<engine::Light>();
   sun->type = engine::LightType::Directional;
   sun->shadows = look == Look::Sunny ? engine::LightShadows::Soft : engine::LightShadows::None;
@@ -144,4 +153,5 @@ void MapScene::AddLook(Look look) {
   // Which weather falls here (rain or snow) is the weather's own choice at match start; its
   // effects are placed under this object.
   if (look == Look::RainOrSnow) Node("WeatherEffects", nullptr);
+  return sun;
 }

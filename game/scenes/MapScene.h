@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class Light;
 class Scene;
 }  // namespace engine
 
@@ -19,7 +20,8 @@ class Scene;
 //                      each with its first child "End"
 //   "HealthKits"       HealthObjectsGetter; its children are the kits of the part played
 //   "TeamMatchObjects" MapObjectGettter: shown only while a team match is played
-//   "GameComponentsBridge"  where the scene's BringGameComponents sits
+//   "GameComponentsBridge"  BringGameComponents, bound to this map's sun, kits, drums and the
+//                      user's first standing point "UserStart" (over the first revive point)
 //   "Sun", and "WeatherEffects" in the rain-or-snow scenes
 // The navigation mesh of the map's agent type is built from the played part's ground, cover
 // and drums when the scene is built, so what blocks a bullet blocks a path.
@@ -39,6 +41,6 @@ class MapScene {
   static bool BuildNavMesh(const MapLayout& layout, std::size_t part);
 
  private:
-  static void AddLook(Look look);
-  static void AddBringGameComponents(engine::GameObject& bridge);
+  // Returns the sun.
+  static engine::Light* AddLook(Look look);
 };

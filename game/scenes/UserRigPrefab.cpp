@@ -110,6 +110,8 @@ engine::Prefab UserRigPrefab::Make(const PlayerRigData& data) {
 
         auto* soldier = root.AddComponent<MonsterController>();
         soldier->IsUserPlayer = true;
+        // The body the bots aim at and see in their line of fire.
+        soldier->BodyCollider = capsule;
         soldier->Team = std::string(Constants::PlayersTeam);
         soldier->PlayersName = "You";
         auto* walk = root.AddComponent<Ostrel::FPSController>();

@@ -14,6 +14,7 @@
 #include "frontend/UnlockRewardsProgressManager.h"
 #include "match/AchievementPanelControler.h"
 #include "match/AchievementRewardDoubledByAd.h"
+#include "match/GameComponentsDoNotDestroy.h"
 #include "match/GameFinishedManager.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
@@ -107,7 +108,7 @@ TEST_F(Rewards, ContinuePaysOnceAndLaterVideoAnswersAreIgnored) {
   rewards->NextButtonPressed();
   EXPECT_EQ(RemoteValueFetch::TotalCash, 130);
   EXPECT_EQ(Text(rewards->TotalCashText), "130");
-  EXPECT_TRUE(GameFinishedManager::MatchStatsSaved);
+  EXPECT_TRUE(GameComponentsDoNotDestroy::MatchStatisticsSaved);
   rewards->NextButtonPressed();
   Ads()->AdViewedForRewardDouble(RewardCallbackData::NotEarned);
   Ads()->AdViewedForRewardDouble(RewardCallbackData::Earned);

@@ -1,0 +1,319 @@
+#include "Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/AmmoManager.h"
+#include "combat/MonsterController.h"
+#include "combat/PlayersHealthManager.h"
+#include "combat/SourceAndDestinationCoordinates.h"
+#include "combat/SourcesAndDestinationManager.h"
+#include "combat/WeaponSwitch.h"
+#include "core/Constants.h"
+#include "engine/Engine.h"
+#include "engine/input/InputDriver.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/presentation/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
+#include "match/StartGamePlayManager.h"
+
+namespace {
+constexpr int kStickFinger = 0;
+constexpr int kDragFinger = 1;
+constexpr int kShootFinger = 2;
+// Where a drag starts: no control lies there.
+constexpr glm::vec2 kDragStart{1000.f, 700.f};
+constexpr float kDragReach = 350.f;
+// The game's drag: the anchor follows the finger by this share a frame, and a finger offset d
+// (in pixels, about 1:1 on a 1920 x 1080 screen) turns the view by d^1.35 x this many degrees.
+constexpr float kAnchorFollow = 0.35f;
+constexpr float kDegreesPerShapedPixel = 80.f / 7500.f;
+constexpr float kDragExponent = 1.35f;
+constexpr float kMaxTurnPerFrame = 6.f;
+constexpr float kAimTolerance = 2.f;  // degrees off the chest that still hits
+constexpr float kViewHalfAngle = 55.f;
+constexpr float kSightRange = 70.f;
+constexpr float kPressInterval = 0.25f;
+// How long a player looks at a screen before pressing on.
+constexpr float kReadTime = 2.f;
+constexpr float kLowHealth = 40.f;
+constexpr float kReactionTime = 0.15f;
+constexpr float kRouteReached = 3.f;
+constexpr float kChestHeight = 1.1f;
+
+float Wrap(float degrees) {
+  while (degrees > 180.f) degrees -= 360.f;
+  while (degrees < -180.f) degrees += 360.f;
+  return degrees;
+}
+
+glm::vec2 CentreOf(std::string_view name) {
+  engine::GameObject* g = engine::GameObject::Find(name);
+  auto* rect = g ? g->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return glm::vec2(-1.f);
+  auto c = rect->GetWorldCorners();
+  return {(c[0].x + c[2].x) / 2.f, (c[0].y + c[2].y) / 2.f};
+}
+
+glm::vec2 SizeOf(std::string_view name) {
+  engine::GameObject* g = engine::GameObject::Find(name);
+  auto* rect = g ? g->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return glm::vec2(0.f);
+  auto c = rect->GetWorldCorners();
+  return {c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+// Yaw and pitch (degrees, left-handed, y up) of a direction.
+glm::vec2 Angles(const glm::vec3& d) {
+  const float yaw = glm::degrees(std::atan2(d.x, d.z));
+  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+  const float pitch = -glm::degrees(std::atan2(d.y, flat));
+  return {pitch, yaw};
+}
+}  // namespace
+
+void Autopilot::Step() {
+  if (engine::Time::time + 1e-4f >= nextPressCheck_) {
+    nextPressCheck_ = engine::Time::time + kPressInterval;
+    PressButtons();
+  }
+  Drive();
+}
+
+bool Autopilot::Press(const char* name) {
+  if (!engine::UiDriver::Press(name)) return false;
+  presses_.emplace_back(name);
+  return true;
+}
+
+bool Autopilot::ShownFor(const char* name, float seconds) {
+  engine::GameObject* g = engine::GameObject::Find(name);
+  if (!g || !g->activeInHierarchy()) {
+    firstSeen_.erase(name);
+    return false;
+  }
+  auto [it, added] = firstSeen_.emplace(name, engine::Time::unscaledTime);
+  return engine::Time::unscaledTime - it->second >= seconds;
+}
+
+void Autopilot::PressButtons() {
+  auto* game = GameManager::GetInstance();
+  // The start panel: nothing bought, the fight is on.
+  if (StartGamePlayManager::WaitForGameToStart) Press("PurchaseCloseButton");
+  if (!game) return;
+  // The extra-time offer (the match stands still meanwhile): watch the video; with none, take
+  // the answer and go on.
+  if (engine::Time::timeScale == 0.f || game->IsGameFinished) {
+    if (ShownFor("ViewAdButton", kReadTime)) Press("ViewAdButton");
+    Press("NoAdOkayButton");
+  }
+  if (game->IsGameFinished) {
+    // A look at the scoreboard, then the rewards: ask for the doubling, and continue once it
+    // has been paid (its button gone) or refused.
+    if (ShownFor("ScoreboardContinueButton", kReadTime)) Press("ScoreboardContinueButton");
+    if (ShownFor("LevelResultContinueButton", kReadTime)) Press("LevelResultContinueButton");
+    if (!doublingAsked_ && ShownFor("DoubleRewardButton", kReadTime) && Press("DoubleRewardButton"))
+      doublingAsked_ = true;
+    Press("NoAdsOkayButton");
+    const bool doublingPending = ShownFor("DoubleRewardButton", 0.f);
+    const bool popupRead =
+        !ShownFor("RewardEarnedObject", 0.f) || ShownFor("RewardEarnedObject", kReadTime);
+    if (!continued_ && !doublingPending && popupRead && ShownFor("NewGameButton", kReadTime) &&
+        Press("NewGameButton"))
+      continued_ = true;
+    // After the payout the unlock progress shows what the next wins buy; read it and go on.
+    if (continued_ && ShownFor("UnlockNextButton", kReadTime)) Press("UnlockNextButton");
+    return;
+  }
+
+  if (!game->GamePlayStarted || game->IsUserDead || !game->Player) return;
+  if (auto* user = game->Player ? game->Player->GetComponent<MonsterController>() : nullptr)
+    if (auto* kits = PlayersHealthManager::GetInstance();
+        kits && kits->_totalCollectedHealthKits > 0 &&
+        static_cast<float>(user->MainHealth) < kLowHealth)
+      Press("HealthKitButton");
+  if (auto* loadout = game->Player->GetComponent<WeaponSwitch>())
+    if (engine::GameObject* gun = loadout->GetCurrentWeaponObject())
+      if (auto* ammo = gun->GetComponent<AmmoManager>(); ammo && !ammo->IsKnifeOrGranade &&
+                                                         ammo->_currentNoOfAmmo == 0 &&
+                                                         ammo->_currentMagaxine > 0)
+        Press("ReloadButton");
+}
+
+void Autopilot::Release() {
+  if (stickDown_) engine::InputDriver::EndTouch(kStickFinger);
+  if (dragDown_) engine::InputDriver::EndTouch(kDragFinger);
+  if (shootDown_) engine::InputDriver::EndTouch(kShootFinger);
+  stickDown_ = dragDown_ = shootDown_ = false;
+}
+
+bool Autopilot::ClearLine(const glm::vec3& eye, const MonsterController& target) const {
+  const glm::vec3 chest = target.transform()->position() + glm::vec3(0.f, kChestHeight, 0.f);
+  engine::RaycastHit hit;
+  if (!engine::Physics::Linecast(
+          eye, chest, hit, ~(1u << Constants::SnapLayer) & engine::Physics::DefaultRaycastLayers))
+    return true;
+  engine::Transform* t = hit.transform();
+  return t && (t == target.transform() || t->IsChildOf(target.transform()));
+}
+
+MonsterController* Autopilot::NearestOpponent(const glm::vec3& eye, bool needClearLine) const {
+  auto* modes = GameModeManager::GetInstance();
+  if (!modes) return nullptr;
+  MonsterController* best = nullptr;
+  float bestDistance = 1e9f;
+  for (const auto& g : modes->OpponentsTeam) {
+    if (!g || !g->activeInHierarchy()) continue;
+    auto* mc = g->GetComponent<MonsterController>();
+    if (!mc || mc->IsDead()) continue;
+    const float d = glm::distance(eye, g->transform()->position());
+    if (d >= bestDistance) continue;
+    if (needClearLine && (d > kSightRange || !ClearLine(eye, *mc))) continue;
+    best = mc;
+    bestDistance = d;
+  }
+  return best;
+}
+
+glm::vec3 Autopilot::Waypoint(const glm::vec3& from, const glm::vec3& to) const {
+  engine::NavMeshPath path;
+  if (!engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, path)) return to;
+  for (const glm::vec3& corner : path.corners)
+    if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(from.x, from.z)) > 1.f)
+      return corner;
+  return to;
+}
+
+bool Autopilot::RouteGoal(const glm::vec3& feet, glm::vec3& goal) {
+  // A respawn puts the user at the start of another route.
+  auto* game = GameManager::GetInstance();
+  const bool alive = game && !game->IsUserDead;
+  if (!alive || wasDead_) routeChosen_ = routeDone_ = false;
+  wasDead_ = !alive;
+  if (routeDone_) return false;
+  if (!routeChosen_) {
+    auto* routes = SourcesAndDestinationManager::GetInstance();
+    if (!routes) return false;
+    float best = 1e9f;
+    for (const auto& point : routes->SADMap1) {
+      if (!point) continue;
+      const float d = glm::distance(feet, point->GetSource(Constants::PlayersTeam));
+      if (d < best) {
+        best = d;
+        routeEnd_ = point->GetDestination(Constants::PlayersTeam);
+        routeChosen_ = true;
+      }
+    }
+    if (!routeChosen_) return false;
+  }
+  if (glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(routeEnd_.x, routeEnd_.z)) < kRouteReached)
+    routeDone_ = true;
+  goal = routeEnd_;
+  return !routeDone_;
+}
+
+void Autopilot::Turn(float yawError, float pitchError) {
+  if (!dragDown_ || glm::distance(dragFinger_, kDragStart) > kDragReach) {
+    if (dragDown_) {
+      engine::InputDriver::EndTouch(kDragFinger);
+      dragDown_ = false;
+      return;
+    }
+    engine::InputDriver::BeginTouch(kDragFinger, kDragStart);
+    dragFinger_ = dragAnchor_ = kDragStart;
+    dragDown_ = true;
+    return;
+  }
+  // The offset that turns by the wanted amount this frame, from where the game's anchor is.
+  auto offsetFor = [](float degrees) {
+    const float wanted = std::clamp(degrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
+    const float pixels = std::pow(std::abs(wanted) / kDegreesPerShapedPixel, 1.f / kDragExponent);
+    return wanted < 0.f ? -pixels : pixels;
+  };
+  dragFinger_ = dragAnchor_ + glm::vec2(offsetFor(yawError), -offsetFor(pitchError));
+  engine::InputDriver::MoveTouch(kDragFinger, dragFinger_);
+  dragAnchor_ += (dragFinger_ - dragAnchor_) * kAnchorFollow;
+}
+
+void Autopilot::Walk(bool forward) {
+  if (!forward) {
+    if (stickDown_) engine::InputDriver::EndTouch(kStickFinger);
+    stickDown_ = false;
+    return;
+  }
+  const glm::vec2 pad = CentreOf("JoyPad");
+  if (!stickDown_) {
+    engine::InputDriver::BeginTouch(kStickFinger, pad);
+    stickDown_ = true;
+    return;
+  }
+  engine::InputDriver::MoveTouch(kStickFinger, pad + glm::vec2(0.f, 0.45f * SizeOf("JoyPad").y));
+}
+
+void Autopilot::Shoot(bool hold) {
+  if (hold && !shootDown_) {
+    engine::InputDriver::BeginTouch(kShootFinger, CentreOf("ShootButton"));
+    shootDown_ = true;
+  } else if (!hold && shootDown_) {
+    engine::InputDriver::EndTouch(kShootFinger);
+    shootDown_ = false;
+  }
+}
+
+void Autopilot::Drive() {
+  auto* game = GameManager::GetInstance();
+  if (!game || !game->GamePlayStarted || game->IsGameFinished || game->IsUserDead ||
+      engine::Time::timeScale == 0.f || !game->Player) {
+    Release();
+    return;
+  }
+  if (!camera_ || camera_->gameObject()->transform()->root() != game->Player->transform()->root())
+    camera_ = game->Player->GetComponentInChildren<engine::Camera>();
+  engine::Camera* camera = camera_.get();
+  if (!camera) return;
+  const glm::vec3 eye = camera->transform()->position();
+  const glm::vec2 facing = Angles(camera->transform()->forward());
+
+  // Who to fight is decided at a player's reaction time, not every frame.
+  if (engine::Time::time >= nextLook_ ||
+      (target_ && (target_->IsDead() || !target_->gameObject()->activeInHierarchy()))) {
+    nextLook_ = engine::Time::time + kReactionTime;
+    target_ = NearestOpponent(eye, true);
+  }
+  if (MonsterController* target = target_.get()) {
+    const glm::vec3 chest = target->transform()->position() + glm::vec3(0.f, kChestHeight, 0.f);
+    const glm::vec2 want = Angles(chest - eye);
+    const float yawError = Wrap(want.y - facing.y);
+    const float pitchError = Wrap(want.x - facing.x);
+    if (std::abs(yawError) < kViewHalfAngle) {
+      Turn(yawError, pitchError);
+      Walk(false);
+      Shoot(std::abs(yawError) < kAimTolerance && std::abs(pitchError) < kAimTolerance);
+      return;
+    }
+  }
+  Shoot(false);
+  // Toward the fight: along the route the user stands on, to its far end where the opponents
+  // come from; from there, to the nearest opponent.
+  const glm::vec3 feet = game->Player->transform()->position();
+  glm::vec3 goal;
+  if (!RouteGoal(feet, goal)) {
+    MonsterController* nearest = NearestOpponent(eye, false);
+    if (!nearest) {
+      Walk(false);
+      return;
+    }
+    goal = nearest->transform()->position();
+  }
+  const glm::vec3 next = Waypoint(feet, goal);
+  const glm::vec2 want = Angles(next - feet);
+  const float yawError = Wrap(want.y - facing.y);
+  Turn(yawError, -facing.x);
+  Walk(std::abs(yawError) < 30.f);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+class Autopilot;
+class PlayReport;
+
+// `fps play`: a whole team match from the saved state in the data folder, played by the
+// autopilot and reported as it goes, then what the save changed.
+struct PlayOptions {
+  std::string mode = "team";
+  std::string map = "dirt";
+  std::string weather = "rain";
+  unsigned seed = 1;
+  bool realtime = false;
+  // Game seconds after which the run gives up (a match that never ends is a fault).
+  float maxSeconds = 600.f;
+};
+
+struct PlayResult {
+  // 0 when the match ended with its rewards and a save, 1 otherwise, 2 for bad options.
+  int exitCode = 2;
+  // The kills in order and the end state (each soldier's tally, the HUD's counters, the
+  // winner, the wallet after continue), one item a line; and its 64-bit FNV-1a hash.
+  std::string summary;
+  std::uint64_t hash = 0;
+  // Frames run and game seconds played.
+  long frames = 0;
+  double seconds = 0.0;
+};
+
+// What the save holds that a match changes: the profile's counters and balances, the ledger,
+// and each file of the data folder by size.
+struct SavedState {
+  std::map<std::string, long long> values;
+  std::map<std::string, std::uintmax_t> files;
+};
+
+// One run of the headless player, frame by frame: Begin, Step until it returns false, Finish.
+class PlaySession {
+ public:
+  PlaySession(const PlayOptions& options, std::FILE* out);
+  ~PlaySession();
+  // Checks the options, loads the saved state and enters the match; false for bad options.
+  bool Begin();
+  // One frame of the game, the autopilot and the report; false once continue has asked for
+  // the next screen or the time limit has passed.
+  bool Step();
+  PlayResult Finish();
+
+ private:
+  PlayOptions options_;
+  std::FILE* out_;
+  std::unique_ptr<PlayReport> report_;
+  std::unique_ptr<Autopilot> pilot_;
+  std::unique_ptr<SavedState> before_;
+  std::chrono::steady_clock::time_point wallStart_;
+  std::size_t feedSeen_ = 0;
+  long frames_ = 0;
+  bool rewardsShown_ = false;
+  std::string ended_, kills_, endState_;
+};
+
+// Plays the match in the current process, printing the report to `out`.
+PlayResult PlayMatch(const PlayOptions& options, std::FILE* out);
+// `fps play`: PlayMatch to the standard output; returns the exit code.
+int RunPlay(const PlayOptions& options);

@@ -1,0 +1,96 @@
+// The whole team match on `fps play`'s road: boot, matchmaking, the 150-s match with the HUD,
+// the clock and the autopilot, the end screens and continue.
+#ifdef FPS_BENCH_HAS_PLAY
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "PlayCommand.h"
+#include "engine/Engine.h"
+#include "engine/storage/Application.h"
+#include "match/GameManager.h"
+#include "match/Timer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Quiet {
+  std::FILE* file = std::fopen("/dev/null", "w");
+  ~Quiet() {
+    if (file) std::fclose(file);
+  }
+};
+
+void FreshProcess() {
+  engine::Runtime::Reset();
+  engine::SceneManager::ClearBuildList();
+  const fs::path dir = fs::temp_directory_path() / "fps-bench-team-match";
+  fs::remove_all(dir);
+  engine::Application::SetPersistentDataPath(dir.string());
+}
+
+PlayOptions Seeded() {
+  PlayOptions options;
+  options.seed = 7;
+  return options;
+}
+
+// The whole road, reported as CPU time per run and simulated frames a second.
+void BM_TeamMatchWholeRoad(benchmark::State& state) {
+  Quiet quiet;
+  long frames = 0;
+  double seconds = 0.0;
+  PlayResult last;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreshProcess();
+    state.ResumeTiming();
+    last = PlayMatch(Seeded(), quiet.file);
+    frames += last.frames;
+    seconds += last.seconds;
+  }
+  state.counters["frames"] = static_cast<double>(last.frames);
+  state.counters["game_s"] = last.seconds;
+  state.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  char label[40];
+  std::snprintf(label, sizeof label, "hash=%016llx", static_cast<unsigned long long>(last.hash));
+  state.SetLabel(label);
+}
+BENCHMARK(BM_TeamMatchWholeRoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// One frame with the fight on: a minute into the match, every soldier spawned and fighting.
+void BM_TeamMatchFrameMidFight(benchmark::State& state) {
+  Quiet quiet;
+  FreshProcess();
+  PlaySession session(Seeded(), quiet.file);
+  if (!session.Begin()) {
+    state.SkipWithError("the session did not start");
+    return;
+  }
+  auto midFight = [] {
+    auto* clock = Timer::GetInstance();
+    return clock && clock->_totalSecondsTaken >= 60;
+  };
+  while (!midFight() && session.Step()) {
+  }
+  if (!midFight()) {
+    state.SkipWithError("the match never reached its second minute");
+    return;
+  }
+  for (auto _ : state) {
+    if (!session.Step()) break;
+  }
+  state.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+// Each iteration is one 0.05-s frame; 600 frames are 30 s of the fight.
+BENCHMARK(BM_TeamMatchFrameMidFight)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+#endif
