@@ -433,7 +433,16 @@ void PhysicsWorld::SortByCreation(std::vector<GameObject*>& objects) {
 // ---- the step ------------------------------------------------------------------------------
 
 void PhysicsWorld::CollectMoved(Transform* t) {
-  if (t->physicsBelow() <= 0) return;
+  int own = t->physicsBelow();
+  if (own <= 0) return;
+  for (Transform* child : t->children()) own -= child->physicsBelow();
+  // A soldier's bones carry physics only here and there: objects with none of their own are
+  // passed through without a look at their components.
+  if (own > 0) CollectOwn(t);
+  for (Transform* child : t->children()) CollectMoved(child);
+}
+
+void PhysicsWorld::CollectOwn(Transform* t) {
   for (const auto& comp : t->gameObject()->components()) {
     if (comp->IsFreed()) continue;
     if (auto* c = ComponentCast<Collider>(comp.get())) {
@@ -442,7 +451,6 @@ void PhysicsWorld::CollectMoved(Transform* t) {
       if (bodies_.count(rb)) movedBodies_.push_back(rb);
     }
   }
-  for (Transform* child : t->children()) CollectMoved(child);
 }
 
 void PhysicsWorld::Sync() {
