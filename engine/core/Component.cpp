@@ -13,18 +13,14 @@ Component::~Component() = default;
 namespace detail {
 namespace {
 int typeCount = 0;
-std::vector<std::vector<signed char>>& isA() {
-  static std::vector<std::vector<signed char>> table;
-  return table;
-}
 }  // namespace
 
 int NewComponentType() {
   return typeCount++;
 }
 
-signed char& KnownIsA(int concrete, int target) {
-  auto& table = isA();
+signed char& KnownIsASlow(int concrete, int target) {
+  auto& table = isATable;
   if (table.size() <= static_cast<std::size_t>(concrete))
     table.resize(static_cast<std::size_t>(concrete) + 1);
   auto& row = table[static_cast<std::size_t>(concrete)];

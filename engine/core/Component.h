@@ -148,7 +148,18 @@ int ComponentTypeIndex() {
   return index;
 }
 // -1 unknown, 0 no, 1 yes.
-signed char& KnownIsA(int concrete, int target);
+// The table grows on first sight of a pair (KnownIsASlow); after that the answer is two
+// indexings, inline, as every look-up by type on the hot path asks it.
+inline std::vector<std::vector<signed char>> isATable;  // [concrete][target]: -1 unknown
+signed char& KnownIsASlow(int concrete, int target);
+inline signed char& KnownIsA(int concrete, int target) {
+  auto& table = isATable;
+  if (static_cast<std::size_t>(concrete) < table.size()) {
+    auto& row = table[static_cast<std::size_t>(concrete)];
+    if (static_cast<std::size_t>(target) < row.size()) return row[static_cast<std::size_t>(target)];
+  }
+  return KnownIsASlow(concrete, target);
+}
 }  // namespace detail
 
 // `c` as a T, or null; what GetComponent<T> and FindObjectOfType<T> test each component with.

@@ -34,9 +34,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return g;
 }
 
-void GameObject::SetTag(std::string tag) {
+void GameObject::SetTag(std::string_view tag) {
   if (tag_ == tag) return;
-  tag_ = std::move(tag);
+  tag_.assign(tag);
   Runtime::TouchLookups();
 }
 

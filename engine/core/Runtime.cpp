@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Pooled.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
@@ -173,7 +174,10 @@ void Runtime::OnActivationChanged(GameObject* root) {
   TouchLookups();
   Transform* p = root->transform_->parent_;
   RefreshHierarchyFlags(root, p ? p->gameObject()->activeInHierarchy_ : true);
-  std::vector<Component*> comps;
+  // Pooled: pooled objects switch on and off every few frames.
+  Pooled<std::vector<Component*>> pooled;
+  std::vector<Component*>& comps = *pooled;
+  comps.clear();
   CollectSubtree(root, comps);
   if (buildDepth_ > 0) {
     held_.insert(held_.end(), comps.begin(), comps.end());

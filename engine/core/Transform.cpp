@@ -138,9 +138,13 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
+  std::uint64_t stamp = chainChangeStamp();
+  if (stamp == worldMatrixStamp_) return worldMatrix_;
   glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) *
                     glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.f), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  worldMatrixStamp_ = stamp;
+  return worldMatrix_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -158,7 +162,12 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (!parent_) return localRotation_;
+  std::uint64_t stamp = chainChangeStamp();
+  if (stamp == worldRotationStamp_) return worldRotation_;
+  worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+  worldRotationStamp_ = stamp;
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {

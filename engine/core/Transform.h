@@ -124,6 +124,12 @@ class Transform : public Component {
   glm::vec3 localPosition_{0.f};
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
+  // World matrix and rotation as last worked out, good while no stamp along the parent chain
+  // is newer: the physics mirror and the bots read the same poses many times a frame.
+  mutable glm::mat4 worldMatrix_{1.f};
+  mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+  mutable std::uint64_t worldMatrixStamp_ = ~0ull;
+  mutable std::uint64_t worldRotationStamp_ = ~0ull;
 };
 
 }  // namespace engine

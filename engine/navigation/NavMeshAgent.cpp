@@ -119,13 +119,14 @@ bool NavMeshAgent::PlanTo(const glm::vec3& target) {
   dtPolyRef endRef = 0;
   glm::vec3 end;
   if (!d->FindNearest(target, kSnapExtents, areaMask, endRef, end)) return false;
-  std::vector<glm::vec3> corners;
+  // Planned into spare storage, so a failed plan keeps the path and neither allocates once warm.
+  std::vector<glm::vec3>& corners = plannedCorners_;
   NavMeshPathStatus status = d->FindPath(polyRef_, position_, endRef, end, areaMask, corners);
   if (status == NavMeshPathStatus::PathInvalid) return false;
   destination_ = target;
   // The first corner is where the agent stands.
   if (corners.size() > 1) corners.erase(corners.begin());
-  corners_ = std::move(corners);
+  corners_.swap(corners);
   next_ = 0;
   hasPath_ = true;
   pathStatus_ = status;

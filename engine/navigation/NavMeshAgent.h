@@ -102,7 +102,8 @@ class NavMeshAgent : public Component {
   bool hasPath_ = false;
   NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathInvalid;
   glm::vec3 destination_{0.f};
-  std::vector<glm::vec3> corners_;  // still to walk to, in order
+  std::vector<glm::vec3> corners_;         // still to walk to, in order
+  std::vector<glm::vec3> plannedCorners_;  // storage for the next plan
   std::size_t next_ = 0;
   glm::vec3 direction_{0.f};
   float currentSpeed_ = 0.f;

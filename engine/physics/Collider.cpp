@@ -29,6 +29,7 @@ void Collider::SetIsTrigger(bool value) {
 }
 
 void Collider::ShapeChanged() {
+  ++shapeVersion_;
   PhysicsWorld* w = PhysicsWorld::IfExists();
   if (w && w->Contains(this)) w->Rebuild(gameObject());
 }

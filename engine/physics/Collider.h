@@ -58,6 +58,9 @@ class Collider : public Component {
   virtual glm::vec3 HalfExtentsLocal(const glm::vec3& scale) const = 0;
   // World position of the collider frame's origin (the scaled centre).
   glm::vec3 WorldCenter() const;
+  // Moves on with every change of size, centre or trigger flag: the world keeps a collider's
+  // Bullet shapes across a trip out of the world and back only while this is unchanged.
+  std::uint64_t shapeVersion() const { return shapeVersion_; }
 
  protected:
   // Sizes changed: the world rebuilds the shape.
@@ -66,6 +69,7 @@ class Collider : public Component {
  private:
   glm::vec3 center_{0.f};
   bool isTrigger_ = false;
+  std::uint64_t shapeVersion_ = 1;
   // Valid while the runtime's look-up epoch is the one it was found in: any free or new
   // parent moves the epoch on, so the pointer never outlives its body.
   mutable Rigidbody* body_ = nullptr;

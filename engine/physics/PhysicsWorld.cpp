@@ -127,13 +127,11 @@ void PhysicsWorld::AddCollider(Collider* c) {
   if (colliders_.count(c)) return;
   GameObject* g = c->gameObject();
   Detach(g);
-  auto parked = parkedColliders_.find(c);
-  if (parked != parkedColliders_.end()) {
-    colliders_.emplace(c, std::move(parked->second));
-    parkedColliders_.erase(parked);
-  } else {
+  auto parked = parkedColliders_.extract(c);
+  if (parked)
+    colliders_.insert(std::move(parked));
+  else
     colliders_[c];
-  }
   c->transform()->AddPhysicsBelow(1);
   Attach(g);
 }
@@ -158,10 +156,9 @@ void PhysicsWorld::RemoveCollider(Collider* c, bool notify) {
   }
   GameObject* g = c->gameObject();
   Detach(g);
-  ColliderSlot& leaving = it->second;
-  if (leaving.object) leaving.object->setUserPointer(nullptr);
-  parkedColliders_.insert_or_assign(c, std::move(leaving));
-  colliders_.erase(c);
+  if (it->second.object) it->second.object->setUserPointer(nullptr);
+  parkedColliders_.erase(c);
+  parkedColliders_.insert(colliders_.extract(it));
   c->transform()->AddPhysicsBelow(-1);
   Attach(g);
   contacts_->Forget(c, true);
@@ -174,16 +171,20 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
   for (auto& [other, slot] : bodies_)
     if (other->gameObject() == g) return;
   Detach(g);
-  BodySlot& slot = bodies_[rb];
-  auto parked = parkedBodies_.find(rb);
-  if (parked != parkedBodies_.end()) {
+  auto parked = parkedBodies_.extract(rb);
+  if (parked) {
     // Back in the world with the body it had, and the motion it has now.
-    slot.body = std::move(parked->second);
-    parkedBodies_.erase(parked);
+    BodySlot& slot = parked.mapped();
+    slot.primary = nullptr;
+    slot.stamp = 0;
+    slot.layer = 0;
     slot.body->clearForces();
     slot.body->setLinearVelocity(ToBt(rb->velocity()));
     slot.body->setAngularVelocity(ToBt(rb->angularVelocity()));
     rb->BindBody(slot.body.get());
+    bodies_.insert(std::move(parked));
+  } else {
+    bodies_[rb];
   }
   rb->transform()->AddPhysicsBelow(1);
   Attach(g);
@@ -202,8 +203,8 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb, bool tidy) {
   GameObject* g = rb->gameObject();
   Detach(g);
   it->second.body->setUserPointer(nullptr);
-  parkedBodies_.insert_or_assign(rb, std::move(it->second.body));
-  bodies_.erase(rb);
+  parkedBodies_.erase(rb);
+  parkedBodies_.insert(bodies_.extract(it));
   rb->transform()->AddPhysicsBelow(-1);
   Attach(g);
   RebuildSubtreeColliders(g);
@@ -234,22 +235,29 @@ void PhysicsWorld::RebuildSubtreeColliders(GameObject* g) {
   // Colliders below a body count as part of it; their body key changes with it.
   for (Transform* child : g->transform()->children()) {
     GameObject* d = child->gameObject();
-    for (Collider* c : d->GetComponents<Collider>())
-      if (colliders_.count(c)) {
+    for (const auto& comp : d->components()) {
+      auto* c = comp->IsFreed() ? nullptr : ComponentCast<Collider>(comp.get());
+      if (c && colliders_.count(c)) {
         Rebuild(d);
         break;
       }
+    }
     RebuildSubtreeColliders(d);
   }
 }
 
+// The object's colliders, then its bodies, as GetComponents would list them, without a list.
 void PhysicsWorld::Detach(GameObject* g) {
-  for (Collider* c : g->GetComponents<Collider>()) {
+  for (const auto& comp : g->components()) {
+    auto* c = comp->IsFreed() ? nullptr : ComponentCast<Collider>(comp.get());
+    if (!c) continue;
     auto it = colliders_.find(c);
     if (it != colliders_.end() && it->second.object)
       world_->removeCollisionObject(it->second.object.get());
   }
-  for (Rigidbody* rb : g->GetComponents<Rigidbody>()) {
+  for (const auto& comp : g->components()) {
+    auto* rb = comp->IsFreed() ? nullptr : ComponentCast<Rigidbody>(comp.get());
+    if (!rb) continue;
     auto it = bodies_.find(rb);
     if (it != bodies_.end() && it->second.body) world_->removeRigidBody(it->second.body.get());
   }
@@ -257,14 +265,20 @@ void PhysicsWorld::Detach(GameObject* g) {
 
 void PhysicsWorld::Attach(GameObject* g) {
   Rigidbody* rb = nullptr;
-  for (Rigidbody* r : g->GetComponents<Rigidbody>())
-    if (bodies_.count(r)) {
+  for (const auto& comp : g->components()) {
+    auto* r = comp->IsFreed() ? nullptr : ComponentCast<Rigidbody>(comp.get());
+    if (r && bodies_.count(r)) {
       rb = r;
       break;
     }
+  }
   Collider* primary = nullptr;
-  std::vector<Collider*> mine;
-  for (Collider* c : g->GetComponents<Collider>()) {
+  // Attach runs no hooks, so one scratch list serves every call.
+  std::vector<Collider*>& mine = attaching_;
+  mine.clear();
+  for (const auto& comp : g->components()) {
+    auto* c = comp->IsFreed() ? nullptr : ComponentCast<Collider>(comp.get());
+    if (!c) continue;
     auto it = colliders_.find(c);
     if (it == colliders_.end()) continue;
     mine.push_back(c);
@@ -293,7 +307,11 @@ void PhysicsWorld::Attach(GameObject* g) {
 }
 
 void PhysicsWorld::BuildShape(Collider* c, ColliderSlot& slot) {
-  slot.scale = c->transform()->lossyScale();
+  glm::vec3 scale = c->transform()->lossyScale();
+  // Back from a trip out of the world unchanged: the shapes it had still fit.
+  if (slot.compound && slot.scale == scale && slot.shapeVersion == c->shapeVersion()) return;
+  slot.scale = scale;
+  slot.shapeVersion = c->shapeVersion();
   slot.child = c->CreateShape(slot.scale);
   slot.compound = std::make_unique<btCompoundShape>(false, 1);
   btTransform offset(btQuaternion::getIdentity(), ToBt(c->center() * slot.scale));
@@ -415,7 +433,16 @@ void PhysicsWorld::SortByCreation(std::vector<GameObject*>& objects) {
 // ---- the step ------------------------------------------------------------------------------
 
 void PhysicsWorld::CollectMoved(Transform* t) {
-  if (t->physicsBelow() <= 0) return;
+  int own = t->physicsBelow();
+  if (own <= 0) return;
+  for (Transform* child : t->children()) own -= child->physicsBelow();
+  // A soldier's bones carry physics only here and there: objects with none of their own are
+  // passed through without a look at their components.
+  if (own > 0) CollectOwn(t);
+  for (Transform* child : t->children()) CollectMoved(child);
+}
+
+void PhysicsWorld::CollectOwn(Transform* t) {
   for (const auto& comp : t->gameObject()->components()) {
     if (comp->IsFreed()) continue;
     if (auto* c = ComponentCast<Collider>(comp.get())) {
@@ -424,7 +451,6 @@ void PhysicsWorld::CollectMoved(Transform* t) {
       if (bodies_.count(rb)) movedBodies_.push_back(rb);
     }
   }
-  for (Transform* child : t->children()) CollectMoved(child);
 }
 
 void PhysicsWorld::Sync() {

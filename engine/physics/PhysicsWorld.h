@@ -79,6 +79,7 @@ class PhysicsWorld {
     std::unique_ptr<btCollisionObject> object;  // null while it is its body's shape
     std::uint64_t stamp = 0;
     glm::vec3 scale{1.f};
+    std::uint64_t shapeVersion = 0;  // the collider's shape version the shapes were made for
     int layer = 0;
     int bodyKey = 0;
   };
@@ -95,6 +96,7 @@ class PhysicsWorld {
   void PlaceObject(Collider* c, ColliderSlot& slot);
   void RebuildSubtreeColliders(GameObject* g);
   void CollectMoved(Transform* t);
+  void CollectOwn(Transform* t);
 
   std::unique_ptr<btCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -115,9 +117,10 @@ class PhysicsWorld {
   std::map<Rigidbody*, BodySlot, ByCreation> bodies_;
   // Bullet bodies (and collision objects) of colliders and bodies out of the world (disabled,
   // inactive), kept for when they come back: a pooled object enabled again gets its own body
-  // back instead of a new one. Shapes are made anew on the way in.
+  // back instead of a new one, and its shapes unless its size or scale changed meanwhile. Map
+  // nodes move between a table and its parked one, so a trip out and back allocates nothing.
   std::map<Collider*, ColliderSlot, ByCreation> parkedColliders_;
-  std::map<Rigidbody*, std::unique_ptr<btRigidBody>, ByCreation> parkedBodies_;
+  std::map<Rigidbody*, BodySlot, ByCreation> parkedBodies_;
   std::uint64_t syncedCounter_ = ~0ull;
   // Reused each sync and step, so steady frames allocate nothing.
   std::vector<Transform*> moved_;
@@ -125,6 +128,7 @@ class PhysicsWorld {
   std::vector<Rigidbody*> movedBodies_;
   std::vector<GameObject*> rebuild_;
   std::vector<Rigidbody*> steppedMoves_;
+  std::vector<Collider*> attaching_;
   glm::vec3 gravity_{0.f};
 };
 

@@ -15,6 +15,8 @@ const bool registered = ProcessStatics::Register([] { entries().clear(); });
 void AudioLog::Add(Entry entry) {
   (void)registered;
   auto& e = entries();
+  // Room for the whole log at once, so a sound played mid-match never grows it on the heap.
+  if (e.capacity() < kKeep) e.reserve(kKeep);
   // A long autopilot run must not grow without bound: drop the oldest half.
   if (e.size() >= kKeep) e.erase(e.begin(), e.begin() + static_cast<long>(kKeep / 2));
   e.push_back(std::move(entry));

@@ -75,11 +75,11 @@ void MonsterController::OnEnable() {
     _defaultHealth = BotsHealthCalculator::GetBotsHealth(Team);
     bool playersSide = Team == Constants::PlayersTeam;
     if (BodyCollider)
-      BodyCollider->gameObject()->SetTag(
-          std::string(playersSide ? Constants::PlayersTag : Constants::OpponentsTag));
+      BodyCollider->gameObject()->SetTag(playersSide ? Constants::PlayersTag
+                                                     : Constants::OpponentsTag);
     if (HeadCollider)
-      HeadCollider->gameObject()->SetTag(
-          std::string(playersSide ? Constants::PlayersHead : Constants::OpponentsHead));
+      HeadCollider->gameObject()->SetTag(playersSide ? Constants::PlayersHead
+                                                     : Constants::OpponentsHead);
     if (playersSide) {
       MainHealth = _defaultHealth;
     } else {

@@ -255,9 +255,8 @@ TEST_F(TeamMatchRoad, ASeededMatchFromTheLoadToContinue) {
   EXPECT_EQ(end.profile.TotalCash, static_cast<std::uint64_t>(RemoteValueFetch::TotalCash));
   EXPECT_GT(RemoteValueFetch::TotalCash, cashBefore);
   // After the payout the unlock progress shows; leaving it goes home without a second save.
-  ASSERT_TRUE(RunUntil([] { return Shown("UnlockNextButton"); }, 5.f, kDt));
-  RunSeconds(1.f, kDt);
-  ASSERT_TRUE(engine::UiDriver::Press("UnlockNextButton"));
+  // Its button takes a press once the bars have run.
+  ASSERT_TRUE(RunUntil([] { return engine::UiDriver::Press("UnlockNextButton"); }, 10.f, kDt));
   ASSERT_TRUE(RunUntil(
       [] { return engine::SceneManager::GetActiveScene()->name() == Constants::MainMenuScene; },
       5.f, kDt));

@@ -1,0 +1,77 @@
+// Its own program: it replaces the global operator new to count every heap allocation, which
+// must not leak into the other test programs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/Constants.h"
+#include "engine/Engine.h"
+#include "match/GameModeManager.h"
+#include "support/BotArena.h"
+
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+
+void* Allocate(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+  return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+  return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+using testing_support::BotArena;
+using testing_support::BotArenaBuilder;
+
+// The seeded four-a-side fight of the fight benchmark. By 60 s every shooter's bullet and flash
+// pools have reached what the fight ever needs, every soldier has died and come back, and the
+// paths and contact lists have grown to their size: from then on a frame allocates nothing, not
+// when a bullet is fired, put away or hits, nor when a soldier dies or respawns.
+TEST_F(BotArena, SettledFourAgainstFourFrameAllocatesNothing) {
+  GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
+  engine::Random::InitState(1234);
+  Build({0.f, 0.f, -35.f}, 8);
+  std::vector<MonsterController*> all = BotArenaBuilder::StartFight(4);
+  constexpr float dt = 1.f / 50.f;
+  auto deaths = [&all] {
+    int n = 0;
+    for (const auto& t : testing_support::TallyOf(all)) n += t.deaths;
+    return n;
+  };
+  for (int f = 0; f < 60 * 50; ++f) engine::Runtime::Get().Frame(dt);
+  int deathsBefore = deaths();
+  std::uint64_t before = allocations.load();
+  for (int f = 0; f < 20 * 50; ++f) engine::Runtime::Get().Frame(dt);
+  std::uint64_t made = allocations.load() - before;
+  EXPECT_EQ(made, 0u) << "heap allocations in 1000 settled frames";
+  // The window saw soldiers die (and so respawn), not a lull.
+  EXPECT_GT(deaths(), deathsBefore);
+}
+
+}  // namespace
