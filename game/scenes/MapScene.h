@@ -13,8 +13,7 @@ class Scene;
 // or time of day adds. Root objects:
 //   "Map"              the geometry; child i is map part i+1 ("MapPart1", "MapPart2" on the
 //                      industrial map, with the part markers), each with children "Ground",
-//                      "Cover", "Drums", "RevivePoints", "MissionPositions" (set i, then its
-//                      positions in order)
+//                      "Cover", "Drums", "RevivePoints"
 //   "Routes"           SourcesAndDestinationManager; child i holds part i+1's route points,
 //                      each with its first child "End"
 //   "HealthKits"       HealthObjectsGetter; its children are the kits of the part played
