@@ -119,6 +119,7 @@ void MapScene::Build(const MapLayout& layout, Look look) {
   AddBringGameComponents(*Node("GameComponentsBridge", nullptr));
   BuildNavMesh(layout, played);
   AddLook(look);
+  AddMissionRoots(layout);
 }
 
 void MapScene::AddBringGameComponents(engine::GameObject&) {

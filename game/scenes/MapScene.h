@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/Prefab.h"
 #include "scenes/MapLayout.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ class Scene;
 //   "TeamMatchObjects" MapObjectGettter: shown only while a team match is played
 //   "GameComponentsBridge"  where the scene's BringGameComponents sits
 //   "Sun", and "WeatherEffects" in the rain-or-snow scenes
+//   the mission holders "SniperLevelPositions", "SafeGuardLevelPositions",
+//   "HostessLevelPositions", "FireModePositions" (their sets as inactive children, every part's
+//   in part order) and the cut-scene places ("ThirdPersonsPositions", one per part);
+//   the inactive mission roots "SniperModeObjects", "RescueHostessModeObjects",
+//   "SafeGuardModeObjects", "FireModeObjects", handed to the bridge for the level set-up
 // The navigation mesh of the map's agent type is built from the played part's ground, cover
 // and drums when the scene is built, so what blocks a bullet blocks a path.
 class MapScene {
@@ -36,8 +42,12 @@ class MapScene {
   static std::size_t PlayedPart(const MapLayout& layout);
   // Builds the navigation mesh of the layout's agent type from one part's boxes.
   static bool BuildNavMesh(const MapLayout& layout, std::size_t part);
+  // The sniper mission's target bot ("Bot1"), which the mission copies three times.
+  static engine::Prefab SniperBotTemplate();
 
  private:
   static void AddLook(Look look);
   static void AddBringGameComponents(engine::GameObject& bridge);
+  // The mission holders and roots, bound to the bridge's BringGameComponents (made if missing).
+  static void AddMissionRoots(const MapLayout& layout);
 };
