@@ -4,6 +4,7 @@
 
 #include "combat/BotsShootController.h"
 #include "combat/MonsterController.h"
+#include "combat/NavmeshAgentIdAssigner.h"
 #include "combat/SourceAndDestinationCoordinates.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
@@ -237,6 +238,8 @@ engine::Prefab MapScene::SniperBotTemplate() {
   return {"Bot1", [](GameObject& root) {
             root.SetTag(std::string(Constants::OpponentsTag));
             root.AddComponent<engine::NavMeshAgent>()->SetEnabled(false);
+            // Walks the map's own agent type.
+            root.AddComponent<NavmeshAgentIdAssigner>();
             auto controller = std::make_shared<engine::AnimatorController>();
             for (const char* flag : {"walk", "idle", "shoot", "dead3"})
               controller->AddParameter(flag, engine::AnimatorControllerParameterType::Bool);
