@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/presentation/Animation.h"
+#include "engine/presentation/AudioLog.h"
 #include "engine/ui/Button.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
@@ -122,6 +124,16 @@ TEST_F(MissionStartOnMap, HostagesAndTheGuardStandAtTheirSpots) {
     EXPECT_EQ(level->AllHostages.size(), 3u);
     EXPECT_NEAR(glm::distance(user->transform()->position(), set.player.position), 0.f, 1e-3f);
     for (auto& h : level->AllHostages) EXPECT_TRUE(h->_thisAgent && h->_thisAgent->isOnNavMesh());
+    // Freed, they run after the user, and the run clip's events sound their steps.
+    engine::AudioLog::Clear();
+    user->transform()->SetPosition(set.rescuePoint);
+    for (auto& h : level->AllHostages) h->StartMoving = true;
+    RunSeconds(3.f);
+    EXPECT_TRUE(level->AllHostages[0]->_thisAnimation->IsPlaying("NewRun"));
+    EXPECT_GT(engine::AudioLog::CountOf("Footstep1"), 0);
+    EXPECT_GT(engine::AudioLog::CountOf("Footstep2"), 0);
+    EXPECT_LT(glm::distance(level->Hostess1->transform()->position(), set.rescuePoint),
+              glm::distance(set.spots[0].position, set.rescuePoint) - 5.f);
   }
 }
 
