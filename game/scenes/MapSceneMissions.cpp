@@ -7,6 +7,7 @@
 #include "combat/NavmeshAgentIdAssigner.h"
 #include "combat/SourceAndDestinationCoordinates.h"
 #include "core/Constants.h"
+#include "core/CountryToLanguageMapper.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -157,7 +158,8 @@ HostessLevelPositions* AddHostageSets(const MapLayout& layout) {
       set->DestinationObject = AddRescuePoint(g, s);
       GameObject* label = Inactive(Node("RescuePointText", g, s.label));
       label->AddComponent<engine::Canvas>();
-      label->AddComponent<engine::Text>()->text = "RESCUE POINT";
+      label->AddComponent<engine::Text>()->text =
+          CountryToLanguageMapper::Localized("RESCUE POINT");
       set->RescuePointTextCanvas = label;
       GameObject* glow = Inactive(Node("GateMarker", g, s.marker));
       auto* glowEffect = glow->AddComponent<engine::ParticleSystem>();
@@ -391,8 +393,10 @@ void MapScene::AddMissionRoots(const MapLayout& layout) {
   engine::Image* black = scenes::MakeImage("BlackOutImage", *fade, {0.f, 0.f}, {1920.f, 1080.f});
   black->color = glm::vec4(0.f);
   cutScene->BlackOutImage = black;
-  cutScene->SuccessfulText = Inactive(
-      scenes::MakeLabel("SuccessfulText", *fade, {0.f, 0.f}, "MISSION SUCCESSFUL")->gameObject());
+  cutScene->SuccessfulText =
+      Inactive(scenes::MakeLabel("SuccessfulText", *fade, {0.f, 0.f},
+                                 CountryToLanguageMapper::Localized("MISSION SUCCESSFUL"))
+                   ->gameObject());
 
   // Safeguard.
   GameObject* safeguard = Inactive(Node("SafeGuardModeObjects", nullptr));
