@@ -44,10 +44,11 @@ class MapScene {
   static bool BuildNavMesh(const MapLayout& layout, std::size_t part);
   // The sniper mission's target bot ("Bot1"), which the mission copies three times.
   static engine::Prefab SniperBotTemplate();
+  // The mission holders and roots, bound to the bridge's BringGameComponents (made if missing);
+  // the last step of Build, after the bridge.
+  static void AddMissionRoots(const MapLayout& layout);
 
  private:
   static void AddLook(Look look);
   static void AddBringGameComponents(engine::GameObject& bridge);
-  // The mission holders and roots, bound to the bridge's BringGameComponents (made if missing).
-  static void AddMissionRoots(const MapLayout& layout);
 };
