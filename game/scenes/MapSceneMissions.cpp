@@ -299,24 +299,13 @@ engine::Prefab MapScene::SniperBotTemplate() {
           }};
 }
 
-void MapScene::AddMissionRoots(const MapLayout& layout) {
-  AddSniperSets(layout);
-  AddSafeguardSets(layout);
-  AddHostageSets(layout);
-  AddShelterSets(layout);
-  AddCutScenes(layout);
+namespace {
+using Unused = std::vector<engine::Ref<GameObject>>;
 
-  // Objects a mission does not use, switched off by it one frame after it starts.
-  std::vector<engine::Ref<GameObject>> unused;
-  if (auto* kits = engine::FindObjectOfType<HealthObjectsGetter>())
-    unused.push_back(kits->gameObject());
-  if (auto* marker = engine::FindObjectOfType<MapObjectGettter>())
-    unused.push_back(marker->gameObject());
-
-  // Sniper.
+GameObject* AddSniperRoot(const Unused& unused) {
   GameObject* sniper = Inactive(Node("SniperModeObjects", nullptr));
   auto* manager = sniper->AddComponent<SniperLevelManager>();
-  manager->BotTemplate = SniperBotTemplate();
+  manager->BotTemplate = MapScene::SniperBotTemplate();
   GameObject* bots = Node("SniperBots", sniper);
   manager->Bot1 = engine::Instantiate(manager->BotTemplate, bots->transform());
   manager->Bot1->SetName("Bot1");
@@ -325,7 +314,10 @@ void MapScene::AddMissionRoots(const MapLayout& layout) {
   manager->PlayersKills = scenes::MakeLabel("PlayersKills", *sniperHud, {0.f, 480.f}, "0/0");
   manager->ObjectsToSetFalseForThisMode = unused;
 
-  // Hostage rescue.
+  return sniper;
+}
+
+GameObject* AddRescueRoot() {
   GameObject* rescue = Inactive(Node("RescueHostessModeObjects", nullptr));
   auto* level = rescue->AddComponent<RescueHostessLevel>();
   level->TutorialScript = rescue->AddComponent<HostageRescueTutorial>();
@@ -398,7 +390,10 @@ void MapScene::AddMissionRoots(const MapLayout& layout) {
                                  CountryToLanguageMapper::Localized("MISSION SUCCESSFUL"))
                    ->gameObject());
 
-  // Safeguard.
+  return rescue;
+}
+
+GameObject* AddSafeguardRoot(const Unused& unused) {
   GameObject* safeguard = Inactive(Node("SafeGuardModeObjects", nullptr));
   auto* base = safeguard->AddComponent<SafeGuardLevel>();
   GameObject* baseHud = Node("SafeGuardHud", safeguard);
@@ -416,6 +411,27 @@ void MapScene::AddMissionRoots(const MapLayout& layout) {
   base->SitButton = sit;
   base->ObjectsToSetFalse = unused;
 
+  return safeguard;
+}
+}  // namespace
+
+void MapScene::AddMissionRoots(const MapLayout& layout) {
+  AddSniperSets(layout);
+  AddSafeguardSets(layout);
+  AddHostageSets(layout);
+  AddShelterSets(layout);
+  AddCutScenes(layout);
+
+  // Objects a mission does not use, switched off by it one frame after it starts.
+  Unused unused;
+  if (auto* kits = engine::FindObjectOfType<HealthObjectsGetter>())
+    unused.push_back(kits->gameObject());
+  if (auto* marker = engine::FindObjectOfType<MapObjectGettter>())
+    unused.push_back(marker->gameObject());
+
+  GameObject* sniper = AddSniperRoot(unused);
+  GameObject* rescue = AddRescueRoot();
+  GameObject* safeguard = AddSafeguardRoot(unused);
   // Shelter demolition: its manager fills the root in.
   GameObject* shelter = Inactive(Node("FireModeObjects", nullptr));
   shelter->AddComponent<FireModeManager>();
