@@ -11,6 +11,11 @@
 
 namespace engine {
 
+namespace {
+constexpr float kEventSlack = 1e-5f;
+constexpr float kMaxPassesPerStep = 64.f;
+}  // namespace
+
 Animation::Animation() {
   static const bool system = [] {
     Runtime::RegisterSystem(FramePhase::Advance, "presentation.legacyAnimation", [] {
@@ -74,6 +79,7 @@ bool Animation::Play(std::string_view name) {
       s->enabled = false;
       s->time = 0.f;
     }
+  if (!target->enabled && target->time == 0.f) target->fresh = true;
   target->enabled = true;
   return true;
 }
@@ -111,12 +117,82 @@ void Animation::OnEnable() {
   if (playAutomatically && !clip.empty() && (*this)[clip]) Play();
 }
 
+bool Animation::FireEvents(AnimationState& s, float from, float to, bool inclusive) {
+  if (s.events.empty() || to < from) return true;
+  const bool loop =
+      s.length > 0.f && (s.wrapMode == WrapMode::Default ? wrapMode : s.wrapMode) == WrapMode::Loop;
+  // Walks the event times inside the step; `visit` returns false to stop.
+  auto walk = [&](const std::vector<AnimationEvent>& events, auto&& visit) {
+    auto inStep = [&](float t) {
+      return (inclusive ? from - kEventSlack <= t : from + kEventSlack < t) &&
+             t <= to + kEventSlack;
+    };
+    for (const AnimationEvent& e : events) {
+      if (!loop) {
+        if (e.time <= s.length + kEventSlack && inStep(e.time) && !visit(e.time, e)) return;
+        continue;
+      }
+      float first = std::floor(from / s.length);
+      float last = std::min(std::floor((to + kEventSlack) / s.length), first + kMaxPassesPerStep);
+      for (float k = first; k <= last; k += 1.f)
+        if (inStep(k * s.length + e.time) && !visit(k * s.length + e.time, e)) return;
+    }
+  };
+  // Most steps of a clip hold no event: find out without allocating.
+  bool any = false;
+  walk(s.events, [&](float, const AnimationEvent&) { return !(any = true); });
+  if (!any) return true;
+
+  const std::string clipName = s.name;
+  const std::vector<AnimationEvent> events = s.events;  // an event may edit the clip's list
+  struct Due {
+    float at;
+    const AnimationEvent* event;
+  };
+  std::vector<Due> due;
+  walk(events, [&](float t, const AnimationEvent& e) {
+    due.push_back({t, &e});
+    return true;
+  });
+  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+  Ref<Animation> self(this);
+  for (const Due& d : due) {
+    GameObject* g = gameObject();
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : g->components()) targets.emplace_back(c.get());
+    bool handled = false;
+    for (auto& c : targets) {
+      if (!c || c->IsDestroying()) continue;
+      Runtime::SafeCall(c.get(), "animation event", [&] {
+        handled = c->CallMethod(d.event->functionName, d.event->arg) || handled;
+      });
+    }
+    if (!handled)
+      Log::Warning("AnimationEvent \"" + d.event->functionName + "\" of clip \"" + clipName +
+                   "\" has no receiver (" + g->name() + ")");
+    if (!self || IsDestroying() || !isActiveAndEnabled()) return false;
+  }
+  return true;
+}
+
 void Animation::Advance() {
   if (!isActiveAndEnabled()) return;
   float dt = Time::deltaTime;
-  for (auto& s : states_) {
+  for (std::size_t i = 0; i < states_.size(); ++i) {
+    AnimationState* s = states_[i].get();
     if (!s->enabled) continue;
+    const float from = s->time;
+    const bool fresh = s->fresh;
+    s->fresh = false;
     s->time += dt * (std::isfinite(s->speed) ? s->speed : 0.f);
+    if (s->speed >= 0.f && !s->events.empty()) {
+      Ref<Animation> self(this);
+      const float to = s->time;
+      if (!FireEvents(*s, from, to, fresh)) return;
+      // An event may have stopped, rewound or removed this clip: its pass is over.
+      if (!self || i >= states_.size() || states_[i].get() != s || !s->enabled || s->time != to)
+        continue;
+    }
     WrapMode mode = s->wrapMode == WrapMode::Default ? wrapMode : s->wrapMode;
     bool past = s->speed >= 0.f ? s->time + 1e-5f >= s->length : s->time <= 0.f;
     if (!past) continue;

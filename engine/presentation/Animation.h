@@ -18,6 +18,9 @@ namespace engine {
 // - A clip playing Once (or Default, when the component's `wrapMode` is Default too) stops and
 //   rewinds at its end; Loop wraps; PingPong and ClampForever play until stopped.
 // - With `playAutomatically`, enabling the component plays the default `clip`.
+// - Clip events: each fires once per pass of its clip, when the clip's time reaches the event's
+//   (a looping clip fires them again on every pass, a clip past its end fires none); the named
+//   method is called on every component of the object that has it.
 class Animation : public Component {
  public:
   Animation();
@@ -51,6 +54,10 @@ class Animation : public Component {
   void Advance();
 
  private:
+  // Fires the events of `s` due between `from` and `to` (unwrapped clip seconds). False when an
+  // event disabled, stopped or destroyed the player.
+  bool FireEvents(AnimationState& s, float from, float to, bool inclusive);
+
   std::vector<std::unique_ptr<AnimationState>> states_;
 };
 

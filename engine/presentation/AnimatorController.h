@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/MethodTable.h"
+#include "engine/presentation/AnimationEvent.h"
 
 namespace engine {
 
@@ -14,13 +15,6 @@ enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
 
 // How a transition's condition compares its parameter.
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
-
-// A method called by name at a normalized time of a state (0 = start, 1 = end).
-struct AnimationEvent {
-  float time = 0.f;
-  std::string functionName;
-  MethodArg arg;
-};
 
 struct AnimatorState {
   std::string name;

@@ -93,6 +93,7 @@ CampaignLevelsData CampaignLevelsData::Load(int catalogueSize) {
       d.levels.push_back(r);
     }
   }
+  d.CheckMissions(f);
   int total = 0;
   for (int size : d.chapterSizes) total += size;
   if (total != static_cast<int>(d.levels.size()))

@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 }
+class EditorDataFile;
 
 // The campaign's authored levels ("levels.json" in the data root): every level record in
 // order and the five chapter sizes. A record with a bad field is reported with the file and
@@ -36,6 +37,12 @@ struct CampaignLevelsData {
 
   // `catalogueSize` bounds RecommendedGunIndex (the gun catalogue's length).
   static CampaignLevelsData Load(int catalogueSize);
+  // The mission rules a record must keep, each mended with a report (file and field): a
+  // type's first level alone has IsFirstLevelOfThisType, and PlayTutorial equal to it; a sniper
+  // level asks at most 4 enemies; a shelter level 1 to its map's smallest shelter set of tents;
+  // PositionIndex names a set of the map (on the industrial map a hostage set of the record's
+  // part). Run by Load.
+  void CheckMissions(const EditorDataFile& f);
   // One child of `table` per level, in order, each with its record and its gun-upgrade test.
   void AddTo(engine::GameObject* table) const;
 };

@@ -4,14 +4,14 @@
 
 #include "core/Constants.h"
 #include "core/EditorDataFile.h"
+#include "scenes/MapLayoutRead.h"
 
 namespace {
-// The hit effects read these two surface tags by their text; they have no shared constant.
-constexpr std::string_view kDirtTag = "Dirt";
-constexpr std::string_view kRoadTag = "road";
 // Far enough for any map, small enough that a typo (an extra digit) is caught.
 constexpr float kMaxCoordinate = 1000.f;
+}  // namespace
 
+namespace map_layout_read {
 std::string At(const std::string& where, std::string_view key, std::size_t i) {
   return EditorDataFile::Join(where, key) + "[" + std::to_string(i) + "]";
 }
@@ -48,6 +48,13 @@ bool ReadMember(const EditorDataFile& f, const nlohmann::json& parent, const std
   }
   return ReadVec3(f, *it, path, out);
 }
+}  // namespace map_layout_read
+
+namespace {
+using namespace map_layout_read;
+// The hit effects read these two surface tags by their text; they have no shared constant.
+constexpr std::string_view kDirtTag = "Dirt";
+constexpr std::string_view kRoadTag = "road";
 
 std::vector<glm::vec3> ReadPoints(const EditorDataFile& f, const nlohmann::json& part,
                                   const std::string& where, std::string_view key) {
@@ -121,21 +128,7 @@ bool ReadPart(const EditorDataFile& f, const nlohmann::json& p, const std::strin
   part.routes = ReadRoutes(f, p, where);
   part.revivePoints = ReadPoints(f, p, where, "revivePoints");
   part.healthKits = ReadPoints(f, p, where, "healthKits");
-  if (const nlohmann::json* sets = f.Array(p, where, "missionPositions", /*required=*/false)) {
-    for (std::size_t i = 0; i < sets->size(); ++i) {
-      std::string path = At(where, "missionPositions", i);
-      if (!(*sets)[i].is_array()) {
-        f.Report(path, "is not a list; the entry is left out");
-        continue;
-      }
-      std::vector<glm::vec3> set;
-      for (std::size_t j = 0; j < (*sets)[i].size(); ++j) {
-        glm::vec3 v;
-        if (ReadVec3(f, (*sets)[i][j], path + "[" + std::to_string(j) + "]", v)) set.push_back(v);
-      }
-      part.missionPositions.push_back(std::move(set));
-    }
-  }
+  ReadMissions(f, p, where, part);
   bool ok = true;
   if (part.ground.empty()) {
     f.Report(EditorDataFile::Join(where, "ground"), "has no usable box; the map cannot be built");
@@ -193,5 +186,6 @@ bool MapLayout::Load(std::string_view map, MapLayout& out) {
     ok = ReadPart(f, (*parts)[i], "parts[" + std::to_string(i) + "]", part) && ok;
     out.parts.push_back(std::move(part));
   }
+  CheckMissionSets(f, out);
   return ok;
 }

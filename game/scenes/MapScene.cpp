@@ -48,11 +48,6 @@ void AddPart(const MapLayout::Part& part, engine::GameObject* root) {
            Constants::Explosive);
   engine::GameObject* revive = Node("RevivePoints", root);
   for (const glm::vec3& p : part.revivePoints) Node("RevivePoint", revive, p);
-  engine::GameObject* missions = Node("MissionPositions", root);
-  for (std::size_t i = 0; i < part.missionPositions.size(); ++i) {
-    engine::GameObject* set = Node("Set" + std::to_string(i), missions);
-    for (const glm::vec3& p : part.missionPositions[i]) Node("Position", set, p);
-  }
 }
 
 void AddRoutes(const MapLayout::Part& part, std::size_t index, engine::GameObject* routes) {
@@ -138,6 +133,7 @@ void MapScene::Build(const MapLayout& layout, Look look) {
         revive->GetChild(0)->position() + glm::vec3(0.f, UserRigPrefab::kCapsuleHeight / 2.f, 0.f);
     bridge->UserStart = Node("UserStart", nullptr, at)->transform();
   }
+  AddMissionRoots(layout);
 }
 
 engine::Light* MapScene::AddLook(Look look) {

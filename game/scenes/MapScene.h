@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/Prefab.h"
 #include "scenes/MapLayout.h"
 
 namespace engine {
@@ -14,8 +15,7 @@ class Scene;
 // or time of day adds. Root objects:
 //   "Map"              the geometry; child i is map part i+1 ("MapPart1", "MapPart2" on the
 //                      industrial map, with the part markers), each with children "Ground",
-//                      "Cover", "Drums", "RevivePoints", "MissionPositions" (set i, then its
-//                      positions in order)
+//                      "Cover", "Drums", "RevivePoints"
 //   "Routes"           SourcesAndDestinationManager; child i holds part i+1's route points,
 //                      each with its first child "End"
 //   "HealthKits"       HealthObjectsGetter; its children are the kits of the part played
@@ -23,6 +23,11 @@ class Scene;
 //   "GameComponentsBridge"  BringGameComponents, bound to this map's sun, kits, drums and the
 //                      user's first standing point "UserStart" (over the first revive point)
 //   "Sun", and "WeatherEffects" in the rain-or-snow scenes
+//   the mission holders "SniperLevelPositions", "SafeGuardLevelPositions",
+//   "HostessLevelPositions", "FireModePositions" (their sets as inactive children, every part's
+//   in part order) and the cut-scene places ("ThirdPersonsPositions", one per part);
+//   the inactive mission roots "SniperModeObjects", "RescueHostessModeObjects",
+//   "SafeGuardModeObjects", "FireModeObjects", handed to the bridge for the level set-up
 // The navigation mesh of the map's agent type is built from the played part's ground, cover
 // and drums when the scene is built, so what blocks a bullet blocks a path.
 class MapScene {
@@ -39,6 +44,11 @@ class MapScene {
   static std::size_t PlayedPart(const MapLayout& layout);
   // Builds the navigation mesh of the layout's agent type from one part's boxes.
   static bool BuildNavMesh(const MapLayout& layout, std::size_t part);
+  // The sniper mission's target bot ("Bot1"), which the mission copies three times.
+  static engine::Prefab SniperBotTemplate();
+  // The mission holders and roots, bound to the bridge's BringGameComponents (made if missing);
+  // the last step of Build, after the bridge.
+  static void AddMissionRoots(const MapLayout& layout);
 
  private:
   // Returns the sun.

@@ -24,6 +24,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/Animator.h"
+#include "engine/presentation/AnimatorController.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/presentation/Camera.h"
 #include "engine/ui/Button.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr glm::vec3 kEyeHeight{0.f, 0.6f, 0.f};
 constexpr glm::vec3 kRayOrigin{0.f, -0.7f, 0.f};
 constexpr float kBodyMass = 70.f;
+constexpr float kLeanMove = 0.6f;
 
 std::shared_ptr<Ostrel::WeaponSettingSO> GrenadeHandsSettings(float weight) {
   auto s = std::make_shared<Ostrel::WeaponSettingSO>();
@@ -70,6 +72,17 @@ T* Part(engine::GameObject& root, std::string_view name) {
   engine::GameObject* g = Named(root, name);
   return g ? g->GetComponent<T>() : nullptr;
 }
+// The lean's states: standing, sitting to reload and standing after it.
+std::shared_ptr<engine::AnimatorController> LeanController() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("Stand", 1.f, true);
+  for (const char* move : {"SitForReload", "StandAfterReload"}) {
+    engine::AnimatorState& state = controller->AddState(move, kLeanMove);
+    state.events.push_back({0.f, "PlaySitAndStandSound", {}});
+  }
+  return controller;
+}
+
 }  // namespace
 
 engine::Prefab UserRigPrefab::Make(const PlayerRigData& data) {
@@ -100,8 +113,6 @@ engine::Prefab UserRigPrefab::Make(const PlayerRigData& data) {
         steps->concreteSteps = data.concreteSteps;
         steps->RainSteps = data.RainSteps;
         steps->SnowSteps = data.SnowSteps;
-        auto* lean = arms->AddComponent<LeanControllerAnimatorController>();
-        lean->SitAndStandSound = data.SitAndStandSound;
         engine::GameObject* guns = engine::GameObject::Create("GunsParent", arms->transform());
         engine::GameObject* hands = engine::GameObject::Create("GrenadeHands", guns->transform());
         BuildGrenadeHands(*hands, data.GrenadeHandsWeight);
@@ -121,6 +132,14 @@ engine::Prefab UserRigPrefab::Make(const PlayerRigData& data) {
         walk->SlideMask = data.SlideMask();
         auto* facade = root.AddComponent<PlayerBoyController>();
         facade->MainCamera = cam;
+        // The lean lowers the view behind cover to reload and raises it again (the safeguard's
+        // sit button); each move sounds once as it starts.
+        auto* lean = holder->AddComponent<LeanControllerAnimatorController>();
+        lean->SitAndStandSound = data.SitAndStandSound;
+        holder->AddComponent<engine::AudioSource>();
+        auto* leanAnimator = holder->AddComponent<engine::Animator>();
+        leanAnimator->SetController(LeanController());
+        facade->LeanControllerAnimator = leanAnimator;
         facade->CustomGravityForPlayer = data.CustomGravityForPlayer;
         facade->JumpDistance = data.JumpDistance;
         facade->ScopeGreenColor = data.ScopeGreenColor;

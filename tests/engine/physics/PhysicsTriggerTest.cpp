@@ -98,3 +98,26 @@ TEST_F(PhysicsTrigger, IgnoredLayersMakeNoTriggerContact) {
   RunFrames(1);
   EXPECT_EQ(log.size(), 2u);
 }
+
+// The rescue zone counts on this: a body resting in a trigger, asleep or not, is reported every
+// fixed step for as long as it stays.
+TEST_F(PhysicsTrigger, ARestingBodyStaysEveryFixedStepAsleepOrNot) {
+  Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  Rigidbody* crate = Ball("crate", {0, 0.5f, 0}, 0.5f);
+  RunSeconds(4.f, Time::fixedDeltaTime);  // settles and falls asleep
+  ASSERT_TRUE(crate->IsSleeping());
+  log.clear();
+  const int steps = 50;
+  RunFrames(steps, Time::fixedDeltaTime);
+  int stays = 0;
+  for (const auto& l : log) stays += l == "zone.TriggerStay:crate";
+  EXPECT_EQ(stays, steps);
+  EXPECT_TRUE(crate->IsSleeping());
+  // Woken and still resting: the same.
+  crate->WakeUp();
+  log.clear();
+  RunFrames(steps, Time::fixedDeltaTime);
+  stays = 0;
+  for (const auto& l : log) stays += l == "zone.TriggerStay:crate";
+  EXPECT_EQ(stays, steps);
+}
