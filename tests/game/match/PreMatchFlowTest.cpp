@@ -135,11 +135,12 @@ TEST_F(PreMatch, ReturnsAreCountedOncePerRun) {
 
 TEST_F(PreMatch, ReturnsWaitForTheAnalyticsClient) {
   // A client whose start-up check is not answered yet.
-  platform::Services::Set<platform::IAnalytics>(std::make_shared<platform::fakes::FakeAnalytics>());
+  auto client = std::make_shared<platform::fakes::FakeAnalytics>();
+  platform::Services::Set<platform::IAnalytics>(client);
   Open();
   RunFrames(20);
   EXPECT_EQ(Prefs::GetInt(GamePlayStarterTorvik::_totalReturnCounts, 0), 0);
-  FireBaseInitializer::IsInitialized = true;
+  ASSERT_TRUE(client->AnswerDependencyCheck());
   RunFrames(2);
   EXPECT_EQ(Prefs::GetInt(GamePlayStarterTorvik::_totalReturnCounts, 0), 1);
 }
