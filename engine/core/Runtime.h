@@ -118,6 +118,8 @@ class Runtime {
   std::vector<std::function<void(Scene&)>>& sceneLoadedListeners() { return loadedListeners_; }
 
  private:
+  // Rounding room when the clock is compared with a due time: a wait of t is due at t.
+  static constexpr double kClockSlack = 1e-7;
   Runtime();
   void Reconcile(Component* c);
   void ReconcileSorted(std::vector<Component*>& list);
