@@ -100,6 +100,13 @@ class TeamMatchRoad : public testing_support::EngineFixture {
     RainAndSnowModeManagerGameStarter::IsRainMode = true;
   }
 
+  void TearDown() override {
+    // The main menu the match returns to starts the client's check; answering it lets the
+    // waiting callback, which holds the client, go.
+    analytics->AnswerDependencyCheck();
+    EngineFixture::TearDown();
+  }
+
   std::shared_ptr<platform::fakes::FakeAnalytics> analytics;
 };
 
