@@ -109,16 +109,20 @@ void Runtime::LogFailure(const Component* c, const char* what) {
   }
 }
 
+void Runtime::PruneDeadFromLists() {
+  auto dead = [](Component* c) { return c->dying_; };
+  std::erase_if(pendingStart_, dead);
+  std::erase_if(fixedUpdaters_, dead);
+  std::erase_if(updaters_, dead);
+  std::erase_if(lateUpdaters_, dead);
+  std::erase_if(held_, dead);
+}
+
 void Runtime::EndPass() {
   if (--passDepth_ > 0) return;
   if (listsDirty_) {
     listsDirty_ = false;
-    auto dead = [](Component* c) { return c->dying_; };
-    std::erase_if(pendingStart_, dead);
-    std::erase_if(fixedUpdaters_, dead);
-    std::erase_if(updaters_, dead);
-    std::erase_if(lateUpdaters_, dead);
-    std::erase_if(held_, dead);
+    PruneDeadFromLists();
   }
   if (deadComponents_.empty() && deadObjects_.empty()) return;
   // Destructors run outside the lists, which they never touch.

@@ -122,6 +122,8 @@ class Runtime {
   static constexpr double kClockSlack = 1e-7;
   Runtime();
   void Reconcile(Component* c);
+  // Drops the components marked dying from the update and start lists.
+  void PruneDeadFromLists();
   void ReconcileSorted(std::vector<Component*>& list);
   void RefreshHierarchyFlags(GameObject* g, bool parentActive);
   void CollectSubtree(GameObject* g, std::vector<Component*>& out) const;

@@ -132,12 +132,7 @@ void Runtime::Free(const std::vector<GameObject*>& objects, const std::vector<Co
   if (passDepth_ > 0) {
     listsDirty_ = true;
   } else {
-    auto dead = [](Component* c) { return c->dying_; };
-    std::erase_if(pendingStart_, dead);
-    std::erase_if(fixedUpdaters_, dead);
-    std::erase_if(updaters_, dead);
-    std::erase_if(lateUpdaters_, dead);
-    std::erase_if(held_, dead);
+    PruneDeadFromLists();
   }
   if (objects.empty()) {
     // Components alone: their objects remain.
