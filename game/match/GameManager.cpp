@@ -61,6 +61,8 @@ GameManager* GameManager::GetInstance() {
 
 void GameManager::Start() {
   IsUsingScope = false;
+  // A level that ended during a burn view left the bots holding fire: every match clears it.
+  MonsterController::ToShootAtPlayer = true;
   IsGameWon = false;
   if (GameModeManager::GameMode == Constants::GameMode4vs4) {
     WinCashValue = 250;

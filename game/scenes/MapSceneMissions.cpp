@@ -27,7 +27,7 @@
 #include "match/BringGameComponents.h"
 #include "match/HealthObjectsGetter.h"
 #include "match/MapObjectGettter.h"
-#include "missions/FireModeManager.h"
+#include "missions/FireModePositionGuide.h"
 #include "missions/FireModePositionManager.h"
 #include "missions/FireModePositions.h"
 #include "missions/HostageModePositionAfterGuardKilled.h"
@@ -48,6 +48,7 @@
 #include "missions/SniperLevelPositions.h"
 #include "scenes/MapScene.h"
 #include "scenes/PanelWidgets.h"
+#include "scenes/ShelterMissionObjects.h"
 #include "scenes/SoldierPrefab.h"
 #include "scenes/SoundClips.h"
 
@@ -184,6 +185,21 @@ HostessLevelPositions* AddHostageSets(const MapLayout& layout) {
   return holder;
 }
 
+// The user stepping into a lit circle starts that tent's burn view.
+void AddGuideCircleTrigger(GameObject* circle, GameObject* tent, GameObject* cameraSpot) {
+  circle->SetLayer(Constants::IgnoreRaycastLayer);
+  auto* zone = circle->AddComponent<engine::SphereCollider>();
+  zone->SetIsTrigger(true);
+  zone->SetRadius(1.5f);
+  zone->SetCenter({0.f, 1.f, 0.f});
+  auto* sound = circle->AddComponent<engine::AudioSource>();
+  sound->clip = SoundClips::Get("GuideCircle");
+  sound->playOnAwake = false;
+  auto* guide = circle->AddComponent<FireModePositionGuide>();
+  guide->TentTransform = tent->transform();
+  guide->CameraTransform = cameraSpot->transform();
+}
+
 FireModePositions* AddShelterSets(const MapLayout& layout) {
   auto* holder = Node("FireModePositions", nullptr)->AddComponent<FireModePositions>();
   int index = 0;
@@ -194,9 +210,10 @@ FireModePositions* AddShelterSets(const MapLayout& layout) {
       for (std::size_t i = 0; i < s.tents.size(); ++i) {
         const MapLayout::Tent& t = s.tents[i];
         GameObject* tent = Node("Tent" + std::to_string(i + 1), g, t.position);
-        PoseNode("CameraSpot", tent, t.camera);        // child 0
-        Inactive(Node("GuideCircle", tent, t.circle))  // child 1
-            ->AddComponent<engine::ParticleSystem>();
+        GameObject* cameraSpot = PoseNode("CameraSpot", tent, t.camera);     // child 0
+        GameObject* circle = Inactive(Node("GuideCircle", tent, t.circle));  // child 1
+        circle->AddComponent<engine::ParticleSystem>();
+        AddGuideCircleTrigger(circle, tent, cameraSpot);
         set->ObjectsPOsition.push_back(tent);
         set->GuardsPositions.push_back(PoseNode("Guard" + std::to_string(i + 1), g, s.guards[i]));
       }
@@ -432,9 +449,7 @@ void MapScene::AddMissionRoots(const MapLayout& layout) {
   GameObject* sniper = AddSniperRoot(unused);
   GameObject* rescue = AddRescueRoot();
   GameObject* safeguard = AddSafeguardRoot(unused);
-  // Shelter demolition: its manager fills the root in.
-  GameObject* shelter = Inactive(Node("FireModeObjects", nullptr));
-  shelter->AddComponent<FireModeManager>();
+  GameObject* shelter = scenes::AddShelterRoot();
 
   // The map scene's start hands the roots to the level set-up, which shows the level's one.
   GameObject* bridgeObject = GameObject::Find("GameComponentsBridge");

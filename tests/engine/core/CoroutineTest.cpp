@@ -219,6 +219,20 @@ TEST_F(Coroutines, InvokeFamily) {
   EXPECT_TRUE(Log::Contains("NoSuchMethod"));
 }
 
+TEST_F(Coroutines, SeveralPendingInvokesOfOneNameAllRun) {
+  // Each call is its own entry: a later one neither replaces nor swallows an earlier one.
+  runner->Invoke("Tick", 1.f);
+  RunSeconds(0.5f);
+  runner->Invoke("Tick", 1.f);
+  runner->Invoke("Tick", 1.f);
+  RunSeconds(0.6f);
+  EXPECT_EQ(runner->ticks, 1);
+  EXPECT_TRUE(runner->IsInvoking("Tick"));
+  RunSeconds(0.5f);
+  EXPECT_EQ(runner->ticks, 3);
+  EXPECT_FALSE(runner->IsInvoking("Tick"));
+}
+
 TEST_F(Coroutines, DestroyedOwnerEndsItsCoroutinesAndInvokes) {
   Ref<Runner> ref = runner;
   runner->StartCoroutine(runner->Forever());
