@@ -99,7 +99,8 @@ engine::Coroutine FlameThrowerGun::Refill() {
   for (;;) {
     const float filled = elapsed / kRefill;
     if (RefillingSlider) RefillingSlider->SetValue(filled);
-    if (filled >= 1.f) break;
+    // Summed frame lengths fall a hair short of the 5 s: that is not another frame's refill.
+    if (filled >= 1.f - 1e-4f) break;
     elapsed += engine::Time::deltaTime;
     co_await engine::NextFrame{};
   }

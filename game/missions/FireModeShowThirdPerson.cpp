@@ -65,8 +65,10 @@ void FireModeShowThirdPerson::SetAlpha(float alpha) {
 }
 
 engine::Coroutine FireModeShowThirdPerson::Fade(float from, float to, float seconds) {
+  // Summed frame lengths fall a hair short of the span: that is not another frame's fade.
+  constexpr float kSlack = 1e-4f;
   float elapsed = 0.f;
-  while (elapsed < seconds) {
+  while (elapsed < seconds - kSlack) {
     SetAlpha(from + (to - from) * (elapsed / seconds));
     elapsed += engine::Time::deltaTime;
     co_await engine::NextFrame{};

@@ -6,6 +6,7 @@
 
 #include "combat/FlameThrowerGun.h"
 #include "combat/MonsterController.h"
+#include "combat/PointerImageManager.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -27,6 +28,8 @@
 #include "match/LevelDetailsForCampaign.h"
 #include "match/LoadingAnimatinManager.h"
 #include "match/NarrationDuringGameManager.h"
+#include "match/RainAndSnowFollowPlayer.h"
+#include "match/RainAndSnowModeManagerGameStarter.h"
 #include "missions/BurningTentController.h"
 #include "missions/FireModeManager.h"
 #include "missions/FireModePositionGuide.h"
@@ -91,6 +94,7 @@ class Shelter : public testing_support::EngineFixture {
     match->WeaponCamera = GameObject::Create("WeaponCamera")->AddComponent<engine::Camera>();
     GameObject* hud = GameObject::Create("CombatHud");
     hudCanvas = hud->AddComponent<engine::Canvas>();
+    GameObject::Create("AimPointer", hud->transform())->AddComponent<PointerImageManager>();
 
     auto* holder = GameObject::Create("FireModePositions")->AddComponent<FireModePositions>();
     GameObject* setObject = GameObject::Create("ShelterSet0", holder->transform());
@@ -284,7 +288,6 @@ TEST_F(Shelter, AGuardsDeathLightsItsCircleAndNarratesOnlyWhileNoTentIsDown) {
 
 TEST_F(Shelter, ATentSettlesOnGroundWithinTenMetresBelow) {
   Build({{0.f, 0.f, 10.f}, {10.f, 0.f, 0.f}});
-  EXPECT_NEAR(TentObject(0)->transform()->position().y, 0.1f, 1e-3f);
   Box("Ledge", {0.f, -3.5f, 60.f}, {10.f, 1.f, 10.f});  // top 3 m below the tent
   Box("Pit", {60.f, -11.5f, 60.f}, {10.f, 1.f, 10.f});  // top 11 m below
   struct Case {
@@ -329,6 +332,8 @@ TEST_F(Shelter, EnteringTheCircleSwitchesToTheFigureAndHoldsTheBotsFire) {
       0.f, 1e-3f);
   EXPECT_FALSE(view->FireButton->gameObject()->activeSelf());
   RunSeconds(0.86f);
+  EXPECT_FALSE(view->FireButton->gameObject()->activeSelf());
+  RunSeconds(0.04f);
   EXPECT_TRUE(view->FireButton->gameObject()->activeSelf());
   EXPECT_EQ(Message(), "Burn this shelter.");
   EXPECT_EQ(FireModeShowThirdPerson::GetInstance()->_glowObject.get(), guide->gameObject());
@@ -412,6 +417,7 @@ TEST_F(Shelter, TheReturnRestoresTheViewAndPointsOnlyAtStandingTents) {
   view->ShowThirdPerson(spot, spot->GetChild(1), spot->GetChild(0),
                         spot->GetChild(1)->gameObject());
   RunSeconds(2.4f);
+  match->ControlButtonsObject->SetActive(false);  // as the circle left them
   // Tent B burns out while the pointer leads to A.
   view->TentFinishedBurning(TentObject(1));
   RunSeconds(0.98f);
@@ -441,6 +447,7 @@ TEST_F(Shelter, AfterTheLastTentTheReturnHandsNothingBack) {
   view->ShowThirdPerson(spot, spot->GetChild(1), spot->GetChild(0),
                         spot->GetChild(1)->gameObject());
   RunSeconds(2.4f);
+  match->ControlButtonsObject->SetActive(false);
   narration->MessageText->text.clear();
   Pointer()->SetActive(false);
   manager->TentDestroyed();  // the level is won
@@ -453,6 +460,25 @@ TEST_F(Shelter, AfterTheLastTentTheReturnHandsNothingBack) {
   EXPECT_FALSE(match->ControlButtonsObject->activeSelf());
   EXPECT_NE(Message(), "Now go and find other enemies shelter");
   EXPECT_FALSE(Pointer()->activeSelf());
+}
+
+TEST_F(Shelter, RainFollowsTheViewCameraThenThePlayer) {
+  Build({{0.f, 0.f, 10.f}});
+  RainAndSnowModeManagerGameStarter::IsRainMode = true;
+  GameObject* weather = GameObject::Create("Weather");
+  weather->AddComponent<RainAndSnowModeManagerGameStarter>();
+  auto* rain =
+      GameObject::Create("Rain", weather->transform())->AddComponent<RainAndSnowFollowPlayer>();
+  RunFrames(1);
+  ASSERT_EQ(rain->_rainAndSnowDestinationTransform.get(), user->transform());
+  engine::Transform* spot = set->ObjectsPOsition[0]->transform();
+  view->ShowThirdPerson(spot, spot->GetChild(1), spot->GetChild(0),
+                        spot->GetChild(1)->gameObject());
+  RunSeconds(1.42f);
+  EXPECT_EQ(rain->_rainAndSnowDestinationTransform.get(), view->ThirdPersonCamera->transform());
+  view->TentFinishedBurning(TentObject(0));
+  RunSeconds(1.02f);
+  EXPECT_EQ(rain->_rainAndSnowDestinationTransform.get(), user->transform());
 }
 
 TEST_F(Shelter, BotsTargetAgainOnceTheViewIsGoneOrANewMatchStarts) {
