@@ -91,7 +91,9 @@ engine::Prefab TentTemplate() {
             material->SetColor("_Color", engine::Color(1.f, 1.f, 1.f, 1.f));
             renderer->SetSharedMaterial(material);
             Effect(Inactive(Node("LargeFlame", &root, {0.f, 1.f, 0.f})), true);  // child 1
-            Effect(Inactive(Node("Explosion", &root, {0.f, 1.f, 0.f})), false);  // child 2
+            // Child 2: its burst plays each time the explosion is shown.
+            auto* burst = Effect(Inactive(Node("Explosion", &root, {0.f, 1.f, 0.f})), false);
+            burst->main.playOnAwake = true;
           }};
 }
 
