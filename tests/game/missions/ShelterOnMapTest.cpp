@@ -7,6 +7,8 @@
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "match/LevelDesigner.h"
@@ -111,13 +113,18 @@ TEST_F(ShelterOnMap, TentsAndGuardsStandAtTheSetsSpotsWithThisLevelsHealth) {
     EXPECT_EQ(ShowDistanceAndDirection::GetInstance()->Destination.get(),
               manager->_currentDistanceShowingTent.get());
     ASSERT_NE(FireModeShowThirdPerson::GetInstance(), nullptr);
-    // Guard 2's death lights his tent's circle.
+    // Guard 2's death lights his tent's circle; the user walking into it starts the burn view.
     manager->_guardsMade[2]->GetComponent<GuardSoldierManager>()->GuardDied();
-    EXPECT_TRUE(manager->_currentPosition->ObjectsPOsition[2]
-                    ->transform()
-                    ->GetChild(1)
-                    ->gameObject()
-                    ->activeSelf());
+    GameObject* circle =
+        manager->_currentPosition->ObjectsPOsition[2]->transform()->GetChild(1)->gameObject();
+    EXPECT_TRUE(circle->activeSelf());
+    auto* body = user->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    user->AddComponent<engine::CapsuleCollider>();
+    user->transform()->SetPosition(circle->transform()->position());
+    RunFrames(3);
+    EXPECT_TRUE(circle->GetComponent<FireModePositionGuide>()->_soldierEntered);
+    EXPECT_EQ(FireModeShowThirdPerson::GetInstance()->_glowObject.get(), circle);
   }
 }
 
