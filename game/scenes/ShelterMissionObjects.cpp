@@ -9,6 +9,7 @@
 #include "combat/GuardSoldierManager.h"
 #include "combat/MonsterController.h"
 #include "core/Constants.h"
+#include "core/EditorDataFile.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -70,12 +71,42 @@ void AddHintAndPulse(engine::Button* button) {
   button->gameObject()->AddComponent<engine::Animator>()->SetController(pulse);
 }
 
+// The tents' look, from shelter.json; a bad value is reported and the built-in one used.
+struct TentLook {
+  // The dissolve runs from the scorched 0.55 to fully gone over the second burn.
+  engine::AnimationCurve fadeIn = engine::AnimationCurve::Linear(0.f, 0.55f, 1.f, 1.f);
+  engine::Color black{0.1f, 0.1f, 0.1f, 1.f};
+};
+
+TentLook LoadTentLook() {
+  TentLook look;
+  EditorDataFile f("shelter.json");
+  if (const nlohmann::json* keys = f.Array(f.root(), "", "fadeIn")) {
+    engine::AnimationCurve curve;
+    std::string error;
+    if (engine::AnimationCurve::FromJson(*keys, curve, error))
+      look.fadeIn = curve;
+    else
+      f.Report("fadeIn", error + "; the built-in curve is used");
+  }
+  if (const nlohmann::json* c = f.Array(f.root(), "", "BlackColor")) {
+    bool ok = c->size() == 4;
+    for (std::size_t i = 0; ok && i < 4; ++i)
+      ok = (*c)[i].is_number() && (*c)[i].get<float>() >= 0.f && (*c)[i].get<float>() <= 1.f;
+    if (ok)
+      look.black = engine::Color((*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(),
+                                 (*c)[3].get<float>());
+    else
+      f.Report("BlackColor", "is not four numbers 0..1; the built-in grey is used");
+  }
+  return look;
+}
+
 engine::Prefab TentTemplate() {
-  return {"Tent", [](GameObject& root) {
+  return {"Tent", [look = LoadTentLook()](GameObject& root) {
             auto* tent = root.AddComponent<BurningTentController>();
-            // The dissolve runs from the scorched 0.55 to fully gone over the second burn.
-            tent->fadeIn = engine::AnimationCurve::Linear(0.f, 0.55f, 1.f, 1.f);
-            tent->BlackColor = engine::Color(0.1f, 0.1f, 0.1f, 1.f);
+            tent->fadeIn = look.fadeIn;
+            tent->BlackColor = look.black;
             auto* fire = root.AddComponent<engine::AudioSource>();
             fire->clip = SoundClips::Get("TentFire");
             fire->loop = true;

@@ -242,7 +242,10 @@ TEST_F(Shelter, TwoBurnsScorchThenDestroyATentOnItsOwnMaterial) {
 
   tent->StartBurning();
   EXPECT_FALSE(fire->interactable);
-  RunSeconds(6.98f);
+  // Halfway along the dissolve (at 0.55 + 8.45 / 2 s) the data's straight curve reads 0.775.
+  RunSeconds(4.76f);
+  EXPECT_NEAR(Cutoff(0), 0.775f, 0.003f);
+  RunSeconds(2.22f);
   EXPECT_EQ(manager->TotalDestroyedTents, 0);
   RunSeconds(0.06f);
   EXPECT_EQ(manager->TotalDestroyedTents, 1);
