@@ -530,8 +530,12 @@ TEST_F(FlameGun, FiresFiveSecondsRefillsFiveAndIgnoresPressesMeanwhile) {
   EXPECT_FALSE(gun->FireButton->enabled());
   RunSeconds(3.f);
   gun->FireFlameButtonPressed();
-  RunSeconds(2.02f);
+  RunSeconds(1.96f);
+  EXPECT_TRUE(gun->_isFiring);
+  EXPECT_TRUE(gun->FlameParticle->isPlaying());
+  RunSeconds(0.06f);
   EXPECT_FALSE(gun->_isFiring);
+  EXPECT_FALSE(gun->FlameParticle->isPlaying());
   EXPECT_TRUE(gun->_isrefilling);
   EXPECT_TRUE(gun->RefillingSlider->gameObject()->activeSelf());
   RunSeconds(2.f);
