@@ -58,7 +58,7 @@ engine::Text* Label(const std::string& name, GameObject* parent) {
 }
 
 // A shelter level on flat ground (top at y 0): the user at the origin, tents at the given
-// spots, each guard far behind its tent, and the match's HUD pieces the mission talks to.
+// spots, each guard far behind its tent, and the match's HUD objects the mission talks to.
 class Shelter : public testing_support::EngineFixture {
  protected:
   void Build(const std::vector<glm::vec3>& tents, int asked = -1) {
