@@ -50,8 +50,9 @@ MonsterController* LiveSoldier(engine::GameObject* g) {
 }  // namespace
 
 void CampaignPilot::Step() {
-  if (engine::Time::time + 1e-4f >= nextPressCheck_) {
-    nextPressCheck_ = engine::Time::time + kPressInterval;
+  // On the real clock: a paused match still has buttons to press.
+  if (engine::Time::unscaledTime + 1e-4f >= nextPressCheck_) {
+    nextPressCheck_ = engine::Time::unscaledTime + kPressInterval;
     PressButtons();
   }
   Drive();
