@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "combat/AmmoManager.h"
 #include "combat/MonsterController.h"
+#include "combat/PlayerBoyController.h"
 #include "combat/PlayersHealthManager.h"
 #include "combat/WeaponSwitch.h"
 #include "core/Constants.h"
@@ -25,7 +28,8 @@ namespace {
 constexpr float kPressInterval = 0.25f;
 // How long a player looks at a screen before pressing on.
 constexpr float kReadTime = 2.f;
-constexpr float kLowHealth = 40.f;
+// A share of the user's full health.
+constexpr float kLowHealth = 0.4f;
 constexpr float kChestHeight = 1.1f;
 constexpr float kHeadHeight = 1.65f;
 constexpr float kHostageChest = 1.f;
@@ -37,6 +41,7 @@ constexpr float kScopeAgain = 5.f;
 // The shot lands within this distance of the point aimed at (metres, at the target).
 constexpr float kAimRadius = 0.15f;
 constexpr float kMinAimTolerance = 0.1f;
+constexpr float kBodyHalfHeight = 0.5f;
 constexpr float kMaxAimTolerance = 2.f;
 // Hostage rescue: close enough to the rescue point, and how far the hostages may trail.
 constexpr float kAtRescuePoint = 1.5f;
@@ -120,7 +125,7 @@ void CampaignPilot::PressButtons() {
     if (auto* user = game->Player->GetComponent<MonsterController>())
       if (auto* kits = PlayersHealthManager::GetInstance();
           kits && kits->_totalCollectedHealthKits > 0 &&
-          static_cast<float>(user->MainHealth) < kLowHealth)
+          static_cast<float>(user->MainHealth) < kLowHealth * kits->PlayersMaxhealth)
         Press("HealthKitButton");
   if (auto* hostages = RescueHostessLevel::GetInstance();
       mission_ == Mission::Hostage && hostages && ShownFor("OpenPrisionButton", 0.f))
@@ -150,6 +155,10 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
     const glm::vec3 point = g->transform()->position() + glm::vec3(0.f, height, 0.f);
     // The one being aimed at is kept while it can be shot.
     const float d = g == locked_.get() ? 0.f : glm::distance(eye, point);
+    if (std::getenv("PILOT_DEBUG") && static_cast<int>(engine::Time::time * 20) % 40 == 0)
+      std::fprintf(stderr, "  consider %s d %.1f best %.1f range %.0f clear %d\n", g->name().c_str(),
+                   static_cast<double>(d), static_cast<double>(bestDistance), static_cast<double>(range),
+                   ClearLine(eye, point, g) ? 1 : 0);
     if (d >= bestDistance || d > range || !ClearLine(eye, point, g)) return;
     best = g;
     bestDistance = d;
@@ -222,6 +231,23 @@ void CampaignPilot::Drive() {
 
 void CampaignPilot::Aim() {
   auto* game = GameManager::GetInstance();
+  if (std::getenv("PILOT_DEBUG"))
+    if (auto* body = PlayerBoyController::GetInstance()) {
+      static bool was = false;
+      if (body->SittingToReload != was) {
+        was = body->SittingToReload;
+        int ammo = -1;
+        if (auto* loadout = game && game->Player ? game->Player->GetComponent<WeaponSwitch>() : nullptr)
+          if (engine::GameObject* gun = loadout->GetCurrentWeaponObject())
+            if (auto* a = gun->GetComponent<AmmoManager>()) ammo = a->_currentNoOfAmmo;
+        std::fprintf(stderr, "t %.2f sitting %d ammo %d shooting %d\n", static_cast<double>(engine::Time::time), was ? 1 : 0, ammo, touch_.Shooting() ? 1 : 0);
+      }
+    }
+  if (std::getenv("PILOT_DEBUG") && static_cast<int>(engine::Time::time * 20) % 40 == 0 && game)
+    std::fprintf(stderr, "t %.2f started %d finished %d dead %d scale %.1f\n",
+                 static_cast<double>(engine::Time::time), game->GamePlayStarted ? 1 : 0,
+                 game->IsGameFinished ? 1 : 0, game->IsUserDead ? 1 : 0,
+                 static_cast<double>(engine::Time::timeScale));
   if (!game || !game->GamePlayStarted || game->IsGameFinished || game->IsUserDead ||
       engine::Time::timeScale == 0.f || !game->Player) {
     touch_.Release();
@@ -242,6 +268,13 @@ void CampaignPilot::Aim() {
     const float yawError = TouchDriver::Wrap(want.y - facing.y);
     const float pitchError = TouchDriver::Wrap(want.x - facing.x);
     if (mission_ != Mission::Sniper && std::abs(yawError) >= kViewHalfAngle) {
+      if (std::getenv("PILOT_DEBUG") && static_cast<int>(engine::Time::time * 20) % 40 == 0) {
+        auto* body = PlayerBoyController::GetInstance();
+        std::fprintf(stderr, "t %.2f turn %s yaw %.2f facing %.2f sitting %d\n",
+                     static_cast<double>(engine::Time::time), target->name().c_str(),
+                     static_cast<double>(yawError), static_cast<double>(facing.y),
+                     body && body->SittingToReload ? 1 : 0);
+      }
       touch_.Shoot(false);
       touch_.Turn(yawError, pitchError);
       touch_.Walk(false);
@@ -253,10 +286,21 @@ void CampaignPilot::Aim() {
       return;
     touch_.Turn(yawError, pitchError);
     touch_.Walk(false);
+    if (std::getenv("PILOT_DEBUG") && static_cast<int>(engine::Time::time * 20) % 40 == 0)
+      std::fprintf(stderr, "t %.2f aim %s yaw %.2f pitch %.2f\n",
+                   static_cast<double>(engine::Time::time), target->name().c_str(),
+                   static_cast<double>(yawError), static_cast<double>(pitchError));
     const float tolerance =
         std::clamp(glm::degrees(std::atan2(kAimRadius, glm::distance(eye, aim))), kMinAimTolerance,
                    kMaxAimTolerance);
-    const bool onTarget = std::abs(yawError) < tolerance && std::abs(pitchError) < tolerance;
+    // A soldier's body is tall: any height on the chest's vertical hits (the view may not tilt
+    // quite far enough down on one close below); a sniper target's head is small every way.
+    const float heightRadius = mission_ == Mission::Sniper ? kAimRadius : kBodyHalfHeight;
+    const float pitchTolerance =
+        std::clamp(glm::degrees(std::atan2(heightRadius, glm::distance(eye, aim))),
+                   kMinAimTolerance, 2.f * kMaxAimTolerance);
+    const bool onTarget =
+        std::abs(yawError) < tolerance && std::abs(pitchError) < pitchTolerance;
     // A bolt-action rifle fires once a touch: lift between shots.
     const bool hold = onTarget && !(mission_ == Mission::Sniper && touch_.Shooting());
     if (mission_ == Mission::Safeguard && lose_ && onTarget)
