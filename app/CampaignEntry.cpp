@@ -1,7 +1,6 @@
 #include "CampaignEntry.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -13,9 +12,6 @@
 #include "core/NewGunsUnlockDetails.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
-#include "engine/physics/Physics.h"
-#include "engine/presentation/Camera.h"
-#include "engine/physics/RaycastHit.h"
 #include "engine/storage/Application.h"
 #include "frontend/LevelsListManager.h"
 #include "match/AchievementPanelControler.h"
@@ -28,7 +24,6 @@
 #include "match/LevelDetailsForCampaign.h"
 #include "match/LevelDifficultyManager.h"
 #include "match/MapPartsManager.h"
-#include "match/StartGamePlayManager.h"
 #include "scenes/BuildList.h"
 #include "scenes/PersistentDataPrefab.h"
 
@@ -188,35 +183,6 @@ bool CampaignSession::Step() {
   engine::Runtime::Get().Frame(kStep);
   ++frames_;
   pilot_->Step();
-  if (std::getenv("PILOT_DEBUG") && frames_ % 100 == 0)
-    std::fprintf(stderr, "frame %ld time %.2f unscaled %.2f scale %.2f wait %d\n", frames_,
-                 static_cast<double>(engine::Time::time),
-                 static_cast<double>(engine::Time::unscaledTime),
-                 static_cast<double>(engine::Time::timeScale),
-                 StartGamePlayManager::WaitForGameToStart ? 1 : 0);
-  if (std::getenv("PILOT_DEBUG") && frames_ % 200 == 0)
-    if (auto* modes = GameModeManager::GetInstance()) {
-      auto* g = GameManager::GetInstance();
-      const glm::vec3 me = g && g->Player ? g->Player->transform()->position() : glm::vec3(0.f);
-      std::fprintf(stderr, "user %.1f %.1f %.1f\n", static_cast<double>(me.x), static_cast<double>(me.y), static_cast<double>(me.z));
-      for (const auto& o : modes->OpponentsTeam) {
-        if (!o) continue;
-        auto* mc = o->GetComponent<MonsterController>();
-        const glm::vec3 p = o->transform()->position();
-        std::fprintf(stderr, "  %s active %d dead %d health %d at %.1f %.1f %.1f d %.1f\n", o->name().c_str(),
-                     o->activeInHierarchy() ? 1 : 0, mc && mc->IsDead() ? 1 : 0, mc ? mc->MainHealth : -1,
-                     static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z),
-                     static_cast<double>(glm::distance(me, p)));
-        engine::RaycastHit hit;
-        auto* cam = g->Player->GetComponentInChildren<engine::Camera>();
-        const glm::vec3 eye = cam ? cam->transform()->position() : me;
-        std::fprintf(stderr, "    eye %.2f %.2f %.2f\n", static_cast<double>(eye.x), static_cast<double>(eye.y), static_cast<double>(eye.z));
-        if (engine::Physics::Linecast(eye, p + glm::vec3(0.f, 1.1f, 0.f), hit,
-                                      ~(1u << Constants::SnapLayer) & engine::Physics::DefaultRaycastLayers))
-          std::fprintf(stderr, "    blocked by %s at %.1f %.1f %.1f\n", hit.gameObject() ? hit.gameObject()->name().c_str() : "?",
-                       static_cast<double>(hit.point.x), static_cast<double>(hit.point.y), static_cast<double>(hit.point.z));
-      }
-    }
   report_->Observe();
   for (const auto& presses = pilot_->Presses(); pressesSeen_ < presses.size(); ++pressesSeen_)
     report_->Say("Press " + presses[pressesSeen_]);

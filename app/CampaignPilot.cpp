@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "combat/AmmoManager.h"
 #include "combat/MonsterController.h"
-#include "combat/PlayerBoyController.h"
 #include "combat/PlayersHealthManager.h"
 #include "combat/WeaponSwitch.h"
 #include "core/Constants.h"
@@ -34,6 +31,7 @@ constexpr float kChestHeight = 1.1f;
 constexpr float kHeadHeight = 1.65f;
 constexpr float kHostageChest = 1.f;
 constexpr float kSightRange = 70.f;
+constexpr float kCloseRange = 20.f;
 // Sniper targets are met at any distance the map allows.
 constexpr float kScopeRange = 400.f;
 constexpr float kViewHalfAngle = 55.f;
@@ -155,10 +153,6 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
     const glm::vec3 point = g->transform()->position() + glm::vec3(0.f, height, 0.f);
     // The one being aimed at is kept while it can be shot.
     const float d = g == locked_.get() ? 0.f : glm::distance(eye, point);
-    if (std::getenv("PILOT_DEBUG") && static_cast<int>(engine::Time::time * 20) % 40 == 0)
-      std::fprintf(stderr, "  consider %s d %.1f best %.1f range %.0f clear %d\n", g->name().c_str(),
-                   static_cast<double>(d), static_cast<double>(bestDistance), static_cast<double>(range),
-                   ClearLine(eye, point, g) ? 1 : 0);
     if (d >= bestDistance || d > range || !ClearLine(eye, point, g)) return;
     best = g;
     bestDistance = d;
@@ -191,9 +185,12 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
       if (lose_ && wounded_) return nullptr;
       break;
   }
+  // On a rescue the clock runs: the soldiers that keep coming are fought only when close, so
+  // the way to the guard and the gate goes on.
+  const float range = mission_ == Mission::Hostage ? kCloseRange : kSightRange;
   if (auto* modes = GameModeManager::GetInstance())
     for (const auto& g : modes->OpponentsTeam)
-      if (LiveSoldier(g.get())) consider(g.get(), kChestHeight, kSightRange);
+      if (LiveSoldier(g.get())) consider(g.get(), kChestHeight, range);
   return best;
 }
 
@@ -231,23 +228,6 @@ void CampaignPilot::Drive() {
 
 void CampaignPilot::Aim() {
   auto* game = GameManager::GetInstance();
-  if (std::getenv("PILOT_DEBUG"))
-    if (auto* body = PlayerBoyController::GetInstance()) {
-      static bool was = false;
-      if (body->SittingToReload != was) {
-        was = body->SittingToReload;
-        int ammo = -1;
-        if (auto* loadout = game && game->Player ? game->Player->GetComponent<WeaponSwitch>() : nullptr)
-          if (engine::GameObject* gun = loadout->GetCurrentWeaponObject())
-            if (auto* a = gun->GetComponent<AmmoManager>()) ammo = a->_currentNoOfAmmo;
-        std::fprintf(stderr, "t %.2f sitting %d ammo %d shooting %d\n", static_cast<double>(engine::Time::time), was ? 1 : 0, ammo, touch_.Shooting() ? 1 : 0);
-      }
-    }
-  if (std::getenv("PILOT_DEBUG") && static_cast<int>(engine::Time::time * 20) % 40 == 0 && game)
-    std::fprintf(stderr, "t %.2f started %d finished %d dead %d scale %.1f\n",
-                 static_cast<double>(engine::Time::time), game->GamePlayStarted ? 1 : 0,
-                 game->IsGameFinished ? 1 : 0, game->IsUserDead ? 1 : 0,
-                 static_cast<double>(engine::Time::timeScale));
   if (!game || !game->GamePlayStarted || game->IsGameFinished || game->IsUserDead ||
       engine::Time::timeScale == 0.f || !game->Player) {
     touch_.Release();
@@ -268,13 +248,6 @@ void CampaignPilot::Aim() {
     const float yawError = TouchDriver::Wrap(want.y - facing.y);
     const float pitchError = TouchDriver::Wrap(want.x - facing.x);
     if (mission_ != Mission::Sniper && std::abs(yawError) >= kViewHalfAngle) {
-      if (std::getenv("PILOT_DEBUG") && static_cast<int>(engine::Time::time * 20) % 40 == 0) {
-        auto* body = PlayerBoyController::GetInstance();
-        std::fprintf(stderr, "t %.2f turn %s yaw %.2f facing %.2f sitting %d\n",
-                     static_cast<double>(engine::Time::time), target->name().c_str(),
-                     static_cast<double>(yawError), static_cast<double>(facing.y),
-                     body && body->SittingToReload ? 1 : 0);
-      }
       touch_.Shoot(false);
       touch_.Turn(yawError, pitchError);
       touch_.Walk(false);
@@ -286,10 +259,6 @@ void CampaignPilot::Aim() {
       return;
     touch_.Turn(yawError, pitchError);
     touch_.Walk(false);
-    if (std::getenv("PILOT_DEBUG") && static_cast<int>(engine::Time::time * 20) % 40 == 0)
-      std::fprintf(stderr, "t %.2f aim %s yaw %.2f pitch %.2f\n",
-                   static_cast<double>(engine::Time::time), target->name().c_str(),
-                   static_cast<double>(yawError), static_cast<double>(pitchError));
     const float tolerance =
         std::clamp(glm::degrees(std::atan2(kAimRadius, glm::distance(eye, aim))), kMinAimTolerance,
                    kMaxAimTolerance);
@@ -299,8 +268,7 @@ void CampaignPilot::Aim() {
     const float pitchTolerance =
         std::clamp(glm::degrees(std::atan2(heightRadius, glm::distance(eye, aim))),
                    kMinAimTolerance, 2.f * kMaxAimTolerance);
-    const bool onTarget =
-        std::abs(yawError) < tolerance && std::abs(pitchError) < pitchTolerance;
+    const bool onTarget = std::abs(yawError) < tolerance && std::abs(pitchError) < pitchTolerance;
     // A bolt-action rifle fires once a touch: lift between shots.
     const bool hold = onTarget && !(mission_ == Mission::Sniper && touch_.Shooting());
     if (mission_ == Mission::Safeguard && lose_ && onTarget)
