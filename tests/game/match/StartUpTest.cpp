@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CampaignModeEnemyHit.h"
 #include "combat/JoyStickTouchManager.h"
 #include "combat/MonsterController.h"
 #include "core/Constants.h"
@@ -233,6 +234,21 @@ TEST_F(MatchStart, ACampaignMatchTakesItsDifficultyFromTheLevelRecord) {
   Build();
   EXPECT_EQ(game->Player->GetComponent<MonsterController>()->MainHealth, 1400);
   EXPECT_FLOAT_EQ(MonsterController::EnemiesHealth, 150.f);
+}
+
+TEST_F(MatchStart, ACampaignHitReachesTheSoldierThroughTheMatchSetsRouter) {
+  // A campaign shot is handed to the router, not to the soldier: the match set must carry it.
+  Campaign(LevelDesigner::SafeGuardMode, 4, true);
+  Build();
+  start->StartGamePlayPressedFromInfoPanel();
+  RunSeconds(3.f);
+  ASSERT_FALSE(modes->OpponentsTeam.empty());
+  auto* soldier = modes->OpponentsTeam[0]->GetComponent<MonsterController>();
+  auto* router = CampaignModeEnemyHit::GetInstance();
+  ASSERT_NE(router, nullptr);
+  const int before = soldier->MainHealth;
+  router->EnemyHit(soldier->gameObject());
+  EXPECT_LT(soldier->MainHealth, before);
 }
 
 TEST_F(MatchStart, CampaignOpponentsByLevelType) {
