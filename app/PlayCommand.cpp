@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Autopilot.h"
+#include "CampaignEntry.h"
 #include "PlayReport.h"
 #include "combat/MonsterController.h"
 #include "combat/WhoKillsWhomDisplay.h"
@@ -252,6 +253,7 @@ PlayResult PlaySession::Finish() {
 }
 
 PlayResult PlayMatch(const PlayOptions& options, std::FILE* out) {
+  if (options.mode == "campaign") return PlayCampaignLevel(options, out);
   PlaySession session(options, out);
   if (!session.Begin()) return {};
   while (session.Step()) {

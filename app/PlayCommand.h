@@ -18,6 +18,10 @@ struct PlayOptions {
   std::string weather = "rain";
   unsigned seed = 1;
   bool realtime = false;
+  bool direct = false;
+  // Campaign: the level played, and whether the pilot plays it to a loss.
+  bool lose = false;
+  int level = 0;
   // Game seconds after which the run gives up (a match that never ends is a fault).
   float maxSeconds = 600.f;
 };

@@ -18,10 +18,13 @@ int main(int argc, char** argv) {
                    "Folder for saved progress (default: $FPS_DATA_DIR, "
                    "else the XDG data home)");
   play->add_option("--seed", options.seed, "Random seed of the match (default 1)");
-  play->add_option("--mode", options.mode, "Game mode: team (default)");
+  play->add_option("--mode", options.mode, "Game mode: team (default), campaign");
   play->add_option("--map", options.map, "Map: industrial, dirt (default), winter, scifi");
   play->add_option("--weather", options.weather, "Weather: sunny, rain (default), snow");
   play->add_flag("--realtime", options.realtime, "Pace the game to the wall clock");
+  play->add_flag("--direct", options.direct, "Enter the match directly, without the menus");
+  play->add_option("--level", options.level, "Campaign level to play (with --mode campaign)");
+  play->add_flag("--lose", options.lose, "Campaign: play the level to a loss");
 
   CLI11_PARSE(app, argc, argv);
   if (!*play) {

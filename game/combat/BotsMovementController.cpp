@@ -81,6 +81,8 @@ engine::Coroutine BotsMovementController::SetNavmeshDestination(glm::vec3 pos) {
   GameManager* game = GameManager::GetInstance();
   if ((game && game->IsGameFinished) || !_thisagent) co_return;
   if (!_thisagent->enabled()) _thisagent->SetEnabled(true);
+  // A safeguard attacker stopped at his firing spot in his last life walks his new route.
+  _thisagent->isStopped = false;
   if (_thisagent->isOnNavMesh()) _thisagent->SetDestination(pos);
 }
 

@@ -87,8 +87,13 @@ void StartGamePlayManager::Start() {
   if (IsCampaign()) {
     if (auto* level = LevelManagerGamePlay::GetInstance())
       level->SetCurrentLevel(LevelDesigner::CurrentLevelNumberValue);
-    if (auto* difficulty = LevelDifficultyManager::GetInstance())
+    // The level screens set the difficulty on a manager the menu does not have: the match's
+    // own takes the level's record here, or every value would stay zero (a user of no health).
+    if (auto* difficulty = LevelDifficultyManager::GetInstance()) {
+      if (const auto* record = LevelDesigner::CurrentLevelDetails.get())
+        difficulty->SetLevelsDifficultyValues(*record);
       difficulty->SetValuesForThisLevelwWhileGameStarts();
+    }
     FireBaseEventsManagerTorvik::CampaignModeLevelStarted(LevelDesigner::CurrentLevelNumberValue);
   } else if (IsTeamMatch()) {
     if (auto* game = GameManager::GetInstance()) game->Set4vs4Difficulties();

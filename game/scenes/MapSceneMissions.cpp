@@ -401,6 +401,9 @@ GameObject* AddRescueRoot() {
   scenes::MakePanelCanvas(*fade, 50);
   engine::Image* black = scenes::MakeImage("BlackOutImage", *fade, {0.f, 0.f}, {1920.f, 1080.f});
   black->color = glm::vec4(0.f);
+  // The fade covers the screen for the whole level: it must not take the touches meant for the
+  // controls and buttons under it.
+  black->raycastTarget = false;
   cutScene->BlackOutImage = black;
   cutScene->SuccessfulText =
       Inactive(scenes::MakeLabel("SuccessfulText", *fade, {0.f, 0.f},
@@ -417,8 +420,9 @@ GameObject* AddSafeguardRoot(const Unused& unused) {
   scenes::MakePanelCanvas(*baseHud, 5);
   base->GameType = scenes::MakeLabel("GameType", *baseHud, {0.f, 500.f});
   base->AutoshootInfo = scenes::MakeLabel("AutoshootInfo", *baseHud, {0.f, 460.f});
+  // Above the shoot button, clear of it and of the aim button: a shot must never sit him down.
   engine::Button* sit =
-      scenes::MakeButton("SitButton", *baseHud, {780.f, -120.f}, base, "SitPressed");
+      scenes::MakeButton("SitButton", *baseHud, {690.f, 290.f}, base, "SitPressed");
   Inactive(Node("SitHint", sit->gameObject()));  // child 0: the pulsing hint
   auto pulse = std::make_shared<engine::AnimatorController>();
   pulse->AddState("Pulse", 1.f, true);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "combat/AutoShootManager.h"
+#include "combat/CampaignModeEnemyHit.h"
 #include "combat/FPSController.h"
 #include "combat/JoyStickTouchManager.h"
 #include "combat/MonsterController.h"
@@ -32,6 +33,7 @@
 #include "match/StartGamePlayManager.h"
 #include "match/UIManagerGameplay.h"
 #include "match/WinnerDisplayManager.h"
+#include "missions/StoryModeManager.h"
 #include "scenes/ClockPrefab.h"
 #include "scenes/EndPanelsPrefab.h"
 #include "scenes/GunTemplatesPrefab.h"
@@ -47,6 +49,7 @@ namespace scenes {
 
 namespace {
 constexpr int kHudSorting = 5;
+constexpr int kBriefingSorting = 40;
 
 engine::GameObject* Find(engine::GameObject& root, std::string_view name) {
   for (engine::Transform* t : root.GetComponentsInChildren<engine::Transform>(true))
@@ -78,6 +81,8 @@ GameManager* BuildContext(engine::GameObject& context) {
   context.AddComponent<AutoShootManager>();
   context.AddComponent<PlayersHealthManager>();
   context.AddComponent<PlayerDeadManager>();
+  // A campaign hit goes through the router: without it no campaign shot would count.
+  context.AddComponent<CampaignModeEnemyHit>();
   return game;
 }
 
@@ -106,6 +111,17 @@ engine::GameObject* Place(const engine::Prefab& prefab, engine::GameObject& pare
   engine::GameObject* g = engine::Instantiate(prefab, parent.transform());
   g->SetName(prefab.name);
   return g;
+}
+
+// The campaign's briefing over the map, hidden until a campaign level waits on it: its start
+// button lets the match begin.
+engine::GameObject* BuildBriefing(engine::GameObject& root) {
+  engine::GameObject* panel = engine::GameObject::Create("StoryModePanel", root.transform());
+  MakePanelCanvas(*panel, kBriefingSorting);
+  auto* story = panel->AddComponent<StoryModeManager>();
+  MakeButton("StoryStartButton", *panel, {0.f, -400.f}, story, "StartGamePressed");
+  panel->SetActive(false);
+  return panel;
 }
 
 void Build(engine::GameObject& root) {
@@ -158,6 +174,7 @@ void Build(engine::GameObject& root) {
   purchase->GetComponent<PurchaseBeforeGameplayManager>()->BlackScreenFader =
       Find(*hudObject, "BlackScreenFader");
   start->PurchaseBeforeGameplayPanel = purchase;
+  start->StoryModePanel = BuildBriefing(root);
 
   Place(MatchSoundPrefabs::AudioManagerPrefab(), root);
   Place(MatchSoundPrefabs::Announcer(), root);

@@ -72,6 +72,23 @@ TEST_F(Bots, RouteWalkingTurnsBackAndAStalledBotIsSentBack) {
   EXPECT_NE(walk->CurrentDestination, before);
 }
 
+// A revived bot walks its new route even if its last life ended held still (a safeguard
+// attacker stops at his firing spot and is shot there).
+TEST_F(Bots, ARevivedBotWalksItsNewRouteAfterAStop) {
+  Build();
+  MonsterController* foe = AddBot("Foe", kFoes);
+  RunSeconds(1.5f);
+  foe->ThisAgent->isStopped = true;
+  foe->ThisAgent->SetEnabled(false);
+  foe->gameObject()->SetActive(false);
+  foe->gameObject()->SetActive(true);
+  RunSeconds(0.1f);
+  const glm::vec3 start = foe->transform()->position();
+  RunSeconds(3.f);
+  EXPECT_FALSE(foe->ThisAgent->isStopped);
+  EXPECT_GT(engine::Vector3::Distance(foe->transform()->position(), start), 2.f);
+}
+
 // Who a bot picks: the user only within 60 units and after the grace, team-mate bots at any
 // range, nobody behind a wall, at most one search a second and one fire loop.
 TEST_F(Bots, TargetSearch) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CampaignModeEnemyHit.h"
 #include "combat/JoyStickTouchManager.h"
 #include "combat/MonsterController.h"
 #include "core/Constants.h"
@@ -73,6 +74,7 @@ class MatchStart : public testing_support::EngineFixture {
         record->NumberOfEnemies = enemies_;
         record->IsFirstLevelOfThisType = firstOfType_;
         record->TimeAlocated = 120;
+        if (recordSetUp) recordSetUp(*record);
         LevelDesigner::CurrentLevelDetails = record;
       }
       matchSet = engine::Instantiate(scenes::MatchSetPrefab());
@@ -87,6 +89,8 @@ class MatchStart : public testing_support::EngineFixture {
     start = matchSet->GetComponentInChildren<StartGamePlayManager>();
     clock = Timer::GetInstance();
   }
+
+  std::function<void(L&)> recordSetUp;
 
   // Runs until play starts, then records when each soldier (and the user) joined its team and
   // when the last-soldiers pointer showed, in seconds from the start of play.
@@ -215,6 +219,36 @@ TEST_F(MatchStart, SniperAndFirstOfTypeLevelsPassTheStoryGateWithoutThePurchaseP
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(MatchStart, ACampaignMatchTakesItsDifficultyFromTheLevelRecord) {
+  // The level screens find no difficulty manager in the menu; the match's own must still give
+  // the user and the bots this level's values (400 to 1000 health, doubled on a safeguard
+  // level; opponents 100 to 300).
+  recordSetUp = [](L& r) {
+    r.ModeForThisLevel = L::LevelMode::SafeGuard;
+    r.PlayersHealth = 50;
+    r.OpponentsLife = 25;
+  };
+  Campaign(LevelDesigner::SafeGuardMode, 4, true);
+  Build();
+  EXPECT_EQ(game->Player->GetComponent<MonsterController>()->MainHealth, 1400);
+  EXPECT_FLOAT_EQ(MonsterController::EnemiesHealth, 150.f);
+}
+
+TEST_F(MatchStart, ACampaignHitReachesTheSoldierThroughTheMatchSetsRouter) {
+  // A campaign shot is handed to the router, not to the soldier: the match set must carry it.
+  Campaign(LevelDesigner::SafeGuardMode, 4, true);
+  Build();
+  start->StartGamePlayPressedFromInfoPanel();
+  RunSeconds(3.f);
+  ASSERT_FALSE(modes->OpponentsTeam.empty());
+  auto* soldier = modes->OpponentsTeam[0]->GetComponent<MonsterController>();
+  auto* router = CampaignModeEnemyHit::GetInstance();
+  ASSERT_NE(router, nullptr);
+  const int before = soldier->MainHealth;
+  router->EnemyHit(soldier->gameObject());
+  EXPECT_LT(soldier->MainHealth, before);
 }
 
 TEST_F(MatchStart, CampaignOpponentsByLevelType) {

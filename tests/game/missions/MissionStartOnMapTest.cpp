@@ -10,6 +10,7 @@
 #include "engine/presentation/Animation.h"
 #include "engine/presentation/AudioLog.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiDriver.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "match/LevelDesigner.h"
@@ -22,6 +23,7 @@
 #include "missions/SniperLevelManager.h"
 #include "scenes/MapLayout.h"
 #include "scenes/MapScene.h"
+#include "scenes/PlayerRigData.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -122,6 +124,10 @@ TEST_F(MissionStartOnMap, HostagesAndTheGuardStandAtTheirSpots) {
           << i;
     }
     EXPECT_EQ(level->AllHostages.size(), 3u);
+    // The cut-scene's fade lies over the whole level: the gate's button is still pressed.
+    level->OpenPrisionButton->SetActive(true);
+    EXPECT_TRUE(engine::UiDriver::Press("OpenPrisionButton"));
+    level->OpenPrisionButton->SetActive(false);
     EXPECT_NEAR(glm::distance(user->transform()->position(), set.player.position), 0.f, 1e-3f);
     for (auto& h : level->AllHostages) EXPECT_TRUE(h->_thisAgent && h->_thisAgent->isOnNavMesh());
     // Freed, they run after the user, and the run clip's events sound their steps.
@@ -149,6 +155,11 @@ TEST_F(MissionStartOnMap, TheSafeguardPostsTheUserAndHandsOutRoutes) {
     ASSERT_EQ(base->_sourcesAndDestinations.size(), set.routes.size());
     EXPECT_NE(base->GetNextCoordinateForEnemy(), nullptr);
     EXPECT_TRUE(base->SitButton->gameObject()->activeInHierarchy());
+    // A touch on the shoot button fires; it must not also press the sit button.
+    const int sits = base->SitButton->clickCount();
+    engine::UiDriver::TapAt(PlayerRigData::Load().Rectangle("ShootButton").centre());
+    EXPECT_EQ(base->SitButton->clickCount(), sits);
+    EXPECT_TRUE(engine::UiDriver::Press("SitButton"));
   }
 }
 

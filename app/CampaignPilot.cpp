@@ -1,0 +1,293 @@
+#include "CampaignPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/AmmoManager.h"
+#include "combat/MonsterController.h"
+#include "combat/PlayersHealthManager.h"
+#include "combat/WeaponSwitch.h"
+#include "core/Constants.h"
+#include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/presentation/Camera.h"
+#include "engine/ui/UiDriver.h"
+#include "match/GameManager.h"
+#include "match/GameModeManager.h"
+#include "match/StartGamePlayManager.h"
+#include "missions/HostessController.h"
+#include "missions/RescueHostessLevel.h"
+#include "missions/SniperLevelBotsManager.h"
+#include "missions/SniperLevelManager.h"
+
+namespace {
+constexpr float kPressInterval = 0.25f;
+// How long a player looks at a screen before pressing on.
+constexpr float kReadTime = 2.f;
+// A share of the user's full health.
+constexpr float kLowHealth = 0.4f;
+constexpr float kChestHeight = 1.1f;
+constexpr float kHeadHeight = 1.65f;
+constexpr float kHostageChest = 1.f;
+constexpr float kSightRange = 70.f;
+constexpr float kCloseRange = 20.f;
+// Sniper targets are met at any distance the map allows.
+constexpr float kScopeRange = 400.f;
+constexpr float kViewHalfAngle = 55.f;
+constexpr float kScopeAgain = 5.f;
+// The shot lands within this distance of the point aimed at (metres, at the target).
+constexpr float kAimRadius = 0.15f;
+constexpr float kMinAimTolerance = 0.1f;
+constexpr float kBodyHalfHeight = 0.5f;
+constexpr float kMaxAimTolerance = 2.f;
+// Hostage rescue: close enough to the rescue point, and how far the hostages may trail.
+constexpr float kAtRescuePoint = 1.5f;
+constexpr float kWaitForHostages = 10.f;
+
+MonsterController* LiveSoldier(engine::GameObject* g) {
+  if (!g || !g->activeInHierarchy()) return nullptr;
+  auto* mc = g->GetComponent<MonsterController>();
+  return mc && !mc->IsDead() ? mc : nullptr;
+}
+}  // namespace
+
+void CampaignPilot::Step() {
+  // On the real clock: a paused match still has buttons to press.
+  if (engine::Time::unscaledTime + 1e-4f >= nextPressCheck_) {
+    nextPressCheck_ = engine::Time::unscaledTime + kPressInterval;
+    PressButtons();
+  }
+  Drive();
+}
+
+bool CampaignPilot::Press(const char* name) {
+  if (!engine::UiDriver::Press(name)) return false;
+  presses_.emplace_back(name);
+  return true;
+}
+
+bool CampaignPilot::ShownFor(const char* name, float seconds) {
+  engine::GameObject* g = engine::GameObject::Find(name);
+  if (!g || !g->activeInHierarchy()) {
+    firstSeen_.erase(name);
+    return false;
+  }
+  auto [it, added] = firstSeen_.emplace(name, engine::Time::unscaledTime);
+  return engine::Time::unscaledTime - it->second >= seconds;
+}
+
+void CampaignPilot::PressEndScreens() {
+  if (ShownFor("ScoreboardContinueButton", kReadTime)) Press("ScoreboardContinueButton");
+  if (ShownFor("LevelResultContinueButton", kReadTime)) Press("LevelResultContinueButton");
+  if (!lose_ && !doublingAsked_ && ShownFor("DoubleRewardButton", kReadTime) &&
+      Press("DoubleRewardButton"))
+    doublingAsked_ = true;
+  Press("NoAdsOkayButton");
+  const bool doublingPending = !lose_ && ShownFor("DoubleRewardButton", 0.f);
+  const bool popupRead =
+      !ShownFor("RewardEarnedObject", 0.f) || ShownFor("RewardEarnedObject", kReadTime);
+  if (!continued_ && !doublingPending && popupRead && ShownFor("NewGameButton", kReadTime) &&
+      Press("NewGameButton"))
+    continued_ = true;
+  if (continued_ && ShownFor("UnlockNextButton", kReadTime)) Press("UnlockNextButton");
+  // After a campaign level: the team match's announcement, once; the pilot stays on the
+  // campaign.
+  if (continued_ && ShownFor("ContinueCampaignButton", kReadTime)) Press("ContinueCampaignButton");
+}
+
+void CampaignPilot::PressButtons() {
+  // The briefing, then the start panel with nothing bought.
+  if (StartGamePlayManager::WaitForGameToStart) {
+    if (ShownFor("StoryStartButton", kReadTime)) Press("StoryStartButton");
+    Press("PurchaseCloseButton");
+  }
+  auto* game = GameManager::GetInstance();
+  if (!game) return;
+  // An offer stops the match: to win, watch the video (with none, take the answer); to lose,
+  // decline it.
+  if (engine::Time::timeScale == 0.f || game->IsGameFinished) {
+    if (lose_) {
+      if (ShownFor("NotNowButton", kReadTime)) Press("NotNowButton");
+    } else if (ShownFor("ViewAdButton", kReadTime)) {
+      Press("ViewAdButton");
+    }
+    Press("NoAdOkayButton");
+  }
+  if (game->IsGameFinished) {
+    PressEndScreens();
+    return;
+  }
+  if (!game->GamePlayStarted || game->IsUserDead || !game->Player) return;
+  if (!lose_)
+    if (auto* user = game->Player->GetComponent<MonsterController>())
+      if (auto* kits = PlayersHealthManager::GetInstance();
+          kits && kits->_totalCollectedHealthKits > 0 &&
+          static_cast<float>(user->MainHealth) < kLowHealth * kits->PlayersMaxhealth)
+        Press("HealthKitButton");
+  if (auto* hostages = RescueHostessLevel::GetInstance();
+      mission_ == Mission::Hostage && hostages && ShownFor("OpenPrisionButton", 0.f))
+    Press("OpenPrisionButton");
+  if (auto* loadout = game->Player->GetComponent<WeaponSwitch>())
+    if (engine::GameObject* gun = loadout->GetCurrentWeaponObject())
+      if (auto* ammo = gun->GetComponent<AmmoManager>(); ammo && !ammo->IsKnifeOrGranade &&
+                                                         ammo->_currentNoOfAmmo == 0 &&
+                                                         ammo->_currentMagaxine > 0)
+        Press("ReloadButton");
+}
+
+bool CampaignPilot::ClearLine(const glm::vec3& eye, const glm::vec3& point,
+                              engine::GameObject* target) const {
+  engine::RaycastHit hit;
+  if (!engine::Physics::Linecast(
+          eye, point, hit, ~(1u << Constants::SnapLayer) & engine::Physics::DefaultRaycastLayers))
+    return true;
+  engine::Transform* t = hit.transform();
+  return t && (t == target->transform() || t->IsChildOf(target->transform()));
+}
+
+engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPoint) {
+  engine::GameObject* best = nullptr;
+  float bestDistance = 1e9f;
+  auto consider = [&](engine::GameObject* g, float height, float range) {
+    const glm::vec3 point = g->transform()->position() + glm::vec3(0.f, height, 0.f);
+    // The one being aimed at is kept while it can be shot.
+    const float d = g == locked_.get() ? 0.f : glm::distance(eye, point);
+    if (d >= bestDistance || d > range || !ClearLine(eye, point, g)) return;
+    best = g;
+    bestDistance = d;
+    aimPoint = point;
+  };
+  switch (mission_) {
+    case Mission::Sniper:
+      if (lose_) return nullptr;
+      if (auto* manager = SniperLevelManager::GetInstance())
+        for (const auto& g : manager->AllBots) {
+          if (!g || !g->activeInHierarchy()) continue;
+          auto* bot = g->GetComponent<SniperLevelBotsManager>();
+          if (bot && bot->_placed && !bot->_isdead) consider(g.get(), kHeadHeight, kScopeRange);
+        }
+      return best;
+    case Mission::Hostage: {
+      auto* level = RescueHostessLevel::GetInstance();
+      if (!level) return nullptr;
+      if (lose_ && level->TotalDeadHostages < 2) {
+        for (const auto& h : level->AllHostages)
+          if (h && !h->IsDead && h->StartMoving)
+            consider(h->gameObject(), kHostageChest, kSightRange);
+        if (best) return best;
+      }
+      if (LiveSoldier(level->GuardEnemy.get()))
+        consider(level->GuardEnemy.get(), kChestHeight, kSightRange);
+      break;
+    }
+    case Mission::Safeguard:
+      if (lose_ && wounded_) return nullptr;
+      break;
+  }
+  // On a rescue the clock runs: the soldiers that keep coming are fought only when close, so
+  // the way to the guard and the gate goes on.
+  const float range = mission_ == Mission::Hostage ? kCloseRange : kSightRange;
+  if (auto* modes = GameModeManager::GetInstance())
+    for (const auto& g : modes->OpponentsTeam)
+      if (LiveSoldier(g.get())) consider(g.get(), kChestHeight, range);
+  return best;
+}
+
+bool CampaignPilot::Goal(const glm::vec3& feet, glm::vec3& goal) {
+  if (mission_ != Mission::Hostage) return false;
+  auto* level = RescueHostessLevel::GetInstance();
+  if (!level) return false;
+  if (engine::GameObject* guard = level->GuardEnemy.get(); LiveSoldier(guard)) {
+    goal = guard->transform()->position();
+    return true;
+  }
+  const bool freed = std::any_of(level->AllHostages.begin(), level->AllHostages.end(),
+                                 [](const auto& h) { return h && h->StartMoving; });
+  if (!freed) {
+    // Into the gate's trigger; its button then opens the gate.
+    if (ShownFor("OpenPrisionButton", 0.f)) return false;
+    engine::GameObject* trigger = engine::GameObject::Find("GateTrigger");
+    if (!trigger) return false;
+    goal = trigger->transform()->position();
+    return glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(goal.x, goal.z)) > 0.5f;
+  }
+  if (lose_) return false;
+  // Lead the way, waiting for any hostage left far behind.
+  for (const auto& h : level->AllHostages)
+    if (h && !h->IsDead && glm::distance(h->transform()->position(), feet) > kWaitForHostages)
+      return false;
+  if (!level->_destinationObject) return false;
+  goal = level->_destinationObject->transform()->position();
+  return glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(goal.x, goal.z)) > kAtRescuePoint;
+}
+
+void CampaignPilot::Drive() {
+  Aim();
+}
+
+void CampaignPilot::Aim() {
+  auto* game = GameManager::GetInstance();
+  if (!game || !game->GamePlayStarted || game->IsGameFinished || game->IsUserDead ||
+      engine::Time::timeScale == 0.f || !game->Player) {
+    touch_.Release();
+    return;
+  }
+  if (!camera_ || camera_->gameObject()->transform()->root() != game->Player->transform()->root())
+    camera_ = game->Player->GetComponentInChildren<engine::Camera>();
+  engine::Camera* camera = camera_.get();
+  if (!camera) return;
+  const glm::vec3 eye = camera->transform()->position();
+  const glm::vec2 facing = TouchDriver::Angles(camera->transform()->forward());
+
+  glm::vec3 aim{0.f};
+  engine::GameObject* target = Target(eye, aim);
+  locked_ = target;
+  if (target) {
+    const glm::vec2 want = TouchDriver::Angles(aim - eye);
+    const float yawError = TouchDriver::Wrap(want.y - facing.y);
+    const float pitchError = TouchDriver::Wrap(want.x - facing.x);
+    if (mission_ != Mission::Sniper && std::abs(yawError) >= kViewHalfAngle) {
+      touch_.Shoot(false);
+      touch_.Turn(yawError, pitchError);
+      touch_.Walk(false);
+      return;
+    }
+    // The scope turns slowly: turn unscoped, scope once nearly on.
+    if (mission_ == Mission::Sniper &&
+        GameManager::IsUsingScope == (std::abs(yawError) > kScopeAgain) && Press("AimButton"))
+      return;
+    touch_.Turn(yawError, pitchError);
+    touch_.Walk(false);
+    const float tolerance =
+        std::clamp(glm::degrees(std::atan2(kAimRadius, glm::distance(eye, aim))), kMinAimTolerance,
+                   kMaxAimTolerance);
+    // A soldier's body is tall: any height on the chest's vertical hits (the view may not tilt
+    // quite far enough down on one close below); a sniper target's head is small every way.
+    const float heightRadius = mission_ == Mission::Sniper ? kAimRadius : kBodyHalfHeight;
+    const float pitchTolerance =
+        std::clamp(glm::degrees(std::atan2(heightRadius, glm::distance(eye, aim))),
+                   kMinAimTolerance, 2.f * kMaxAimTolerance);
+    const bool onTarget = std::abs(yawError) < tolerance && std::abs(pitchError) < pitchTolerance;
+    // A bolt-action rifle fires once a touch: lift between shots.
+    const bool hold = onTarget && !(mission_ == Mission::Sniper && touch_.Shooting());
+    if (mission_ == Mission::Safeguard && lose_ && onTarget)
+      if (auto* mc = target->GetComponent<MonsterController>();
+          mc && mc->MainHealth < static_cast<int>(MonsterController::EnemiesHealth))
+        wounded_ = true;
+    touch_.Shoot(hold && !wounded_);
+    return;
+  }
+  touch_.Shoot(false);
+  const glm::vec3 feet = game->Player->transform()->position();
+  glm::vec3 goal;
+  if (!Goal(feet, goal)) {
+    touch_.Walk(false);
+    return;
+  }
+  const glm::vec3 next = TouchDriver::Waypoint(feet, goal);
+  const glm::vec2 want = TouchDriver::Angles(next - feet);
+  const float yawError = TouchDriver::Wrap(want.y - facing.y);
+  touch_.Turn(yawError, -facing.x);
+  touch_.Walk(std::abs(yawError) < 30.f);
+}

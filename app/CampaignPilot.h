@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "TouchDriver.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+// Plays one campaign level as a player would, through the touch controls and button presses by
+// object name only; it reads the game's state to decide, never to act.
+// To win: sniper, scope and shoot each target; hostage rescue, shoot the guard, walk into the
+// prison gate, open it, and lead the hostages to the rescue point; safeguard, shoot the
+// attackers until the goal. To lose: sniper, wait out the clock; hostage rescue, shoot two
+// hostages once they are out; safeguard, wound one attacker and then stand, declining every
+// offer, until the last life is gone.
+class CampaignPilot {
+ public:
+  enum class Mission { Sniper = 0, Hostage = 1, Safeguard = 2 };
+  CampaignPilot(Mission mission, bool lose) : mission_(mission), lose_(lose) {}
+
+  // Call once per frame, after the frame.
+  void Step();
+  // The buttons pressed so far, in order, for the report.
+  const std::vector<std::string>& Presses() const { return presses_; }
+
+ private:
+  void PressButtons();
+  void PressEndScreens();
+  bool Press(const char* name);
+  bool ShownFor(const char* name, float seconds);
+  void Drive();
+  void Aim();
+  // What to shoot at now (a point on it), null when nothing is in sight.
+  engine::GameObject* Target(const glm::vec3& eye, glm::vec3& aimPoint);
+  // Where to walk when nothing is to be shot; false to stand.
+  bool Goal(const glm::vec3& feet, glm::vec3& goal);
+  bool ClearLine(const glm::vec3& eye, const glm::vec3& point, engine::GameObject* target) const;
+
+  Mission mission_;
+  bool lose_;
+  TouchDriver touch_;
+  float nextPressCheck_ = 0.f;
+  std::vector<std::string> presses_;
+  std::map<std::string, float, std::less<>> firstSeen_;
+  bool doublingAsked_ = false, continued_ = false;
+  engine::Ref<engine::Camera> camera_;
+  // The safeguard loss: the one attacker wounded, after which nothing is shot.
+  bool wounded_ = false;
+  int hostagesShot_ = 0;
+  engine::Ref<engine::GameObject> locked_;
+};

@@ -1,0 +1,118 @@
+#include "TouchDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/input/InputDriver.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+constexpr int kStickFinger = 0;
+constexpr int kDragFinger = 1;
+constexpr int kShootFinger = 2;
+// Where a drag starts: no control lies there.
+constexpr glm::vec2 kDragStart{1000.f, 700.f};
+constexpr float kDragReach = 350.f;
+// The game's drag: the anchor follows the finger by this share a frame, and a finger offset d
+// (in pixels) turns the view by d^1.35 x this many degrees.
+constexpr float kAnchorFollow = 0.35f;
+constexpr float kDegreesPerShapedPixel = 80.f / 7500.f;
+constexpr float kDragExponent = 1.35f;
+constexpr float kMaxTurnPerFrame = 6.f;
+
+glm::vec2 CentreOf(std::string_view name) {
+  engine::GameObject* g = engine::GameObject::Find(name);
+  auto* rect = g ? g->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return glm::vec2(-1.f);
+  auto c = rect->GetWorldCorners();
+  return {(c[0].x + c[2].x) / 2.f, (c[0].y + c[2].y) / 2.f};
+}
+
+glm::vec2 SizeOf(std::string_view name) {
+  engine::GameObject* g = engine::GameObject::Find(name);
+  auto* rect = g ? g->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return glm::vec2(0.f);
+  auto c = rect->GetWorldCorners();
+  return {c[2].x - c[0].x, c[2].y - c[0].y};
+}
+}  // namespace
+
+float TouchDriver::Wrap(float degrees) {
+  while (degrees > 180.f) degrees -= 360.f;
+  while (degrees < -180.f) degrees += 360.f;
+  return degrees;
+}
+
+glm::vec2 TouchDriver::Angles(const glm::vec3& d) {
+  const float yaw = glm::degrees(std::atan2(d.x, d.z));
+  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+  const float pitch = -glm::degrees(std::atan2(d.y, flat));
+  return {pitch, yaw};
+}
+
+glm::vec3 TouchDriver::Waypoint(const glm::vec3& from, const glm::vec3& to) {
+  engine::NavMeshPath path;
+  if (!engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, path)) return to;
+  for (const glm::vec3& corner : path.corners)
+    if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(from.x, from.z)) > 1.f)
+      return corner;
+  return to;
+}
+
+void TouchDriver::Release() {
+  if (stickDown_) engine::InputDriver::EndTouch(kStickFinger);
+  if (dragDown_) engine::InputDriver::EndTouch(kDragFinger);
+  if (shootDown_) engine::InputDriver::EndTouch(kShootFinger);
+  stickDown_ = dragDown_ = shootDown_ = false;
+}
+
+void TouchDriver::Turn(float yawError, float pitchError) {
+  if (!dragDown_ || glm::distance(dragFinger_, kDragStart) > kDragReach) {
+    if (dragDown_) {
+      engine::InputDriver::EndTouch(kDragFinger);
+      dragDown_ = false;
+      return;
+    }
+    engine::InputDriver::BeginTouch(kDragFinger, kDragStart);
+    dragFinger_ = dragAnchor_ = kDragStart;
+    dragDown_ = true;
+    return;
+  }
+  auto offsetFor = [](float degrees) {
+    const float wanted = std::clamp(degrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
+    const float pixels = std::pow(std::abs(wanted) / kDegreesPerShapedPixel, 1.f / kDragExponent);
+    return wanted < 0.f ? -pixels : pixels;
+  };
+  dragFinger_ = dragAnchor_ + glm::vec2(offsetFor(yawError), -offsetFor(pitchError));
+  engine::InputDriver::MoveTouch(kDragFinger, dragFinger_);
+  dragAnchor_ += (dragFinger_ - dragAnchor_) * kAnchorFollow;
+}
+
+void TouchDriver::Walk(bool forward) {
+  if (!forward) {
+    if (stickDown_) engine::InputDriver::EndTouch(kStickFinger);
+    stickDown_ = false;
+    return;
+  }
+  const glm::vec2 pad = CentreOf("JoyPad");
+  if (!stickDown_) {
+    engine::InputDriver::BeginTouch(kStickFinger, pad);
+    stickDown_ = true;
+    return;
+  }
+  engine::InputDriver::MoveTouch(kStickFinger, pad + glm::vec2(0.f, 0.45f * SizeOf("JoyPad").y));
+}
+
+void TouchDriver::Shoot(bool hold) {
+  if (hold && !shootDown_) {
+    engine::InputDriver::BeginTouch(kShootFinger, CentreOf("ShootButton"));
+    shootDown_ = true;
+  } else if (!hold && shootDown_) {
+    engine::InputDriver::EndTouch(kShootFinger);
+    shootDown_ = false;
+  }
+}

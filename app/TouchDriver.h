@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+// The user's fingers on the touch controls: the joystick, the view drag and the shoot area,
+// one finger each, moved as a player's would be.
+class TouchDriver {
+ public:
+  // Drags the view by about half the error this frame (degrees), capped.
+  void Turn(float yawError, float pitchError);
+  // Holds the joystick forward, or lets it go.
+  void Walk(bool forward);
+  // Holds the shoot area, or lets it go.
+  void Shoot(bool hold);
+  bool Shooting() const { return shootDown_; }
+  // Lifts every finger.
+  void Release();
+
+  // Yaw and pitch (degrees, left-handed, y up) of a direction, as {pitch, yaw}.
+  static glm::vec2 Angles(const glm::vec3& d);
+  static float Wrap(float degrees);
+  // The next corner of the walkable path from `from` toward `to`.
+  static glm::vec3 Waypoint(const glm::vec3& from, const glm::vec3& to);
+
+ private:
+  bool stickDown_ = false, dragDown_ = false, shootDown_ = false;
+  glm::vec2 dragFinger_{0.f}, dragAnchor_{0.f};
+};
