@@ -1,5 +1,7 @@
 #include "support/PresentedFight.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -8,6 +10,8 @@
 #include "core/Constants.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/UiDriver.h"
 #include "match/GameComponentsDoNotDestroy.h"
 #include "match/GameManager.h"
@@ -23,6 +27,11 @@ namespace testing_support {
 namespace {
 // Where the view rests on a soldier: the centre of the body.
 constexpr float kChest = 0.9f;
+// What the eye sees through: not the ignore-raycast layer, the user's own body or the snap
+// zones.
+constexpr std::uint32_t kSightMask =
+    ~((1u << Constants::IgnoreRaycastLayer) | (1u << Constants::PlayerLayer) |
+      (1u << Constants::SnapLayer));
 
 bool RunUntil(bool (*done)(), float seconds) {
   const double end = engine::Time::timeExact + seconds;
@@ -96,15 +105,23 @@ void PresentedFight::Step() {
   auto* modes = GameModeManager::GetInstance();
   if (touch && touch->CameraHolder && user && modes) {
     const glm::vec3 eye = touch->CameraHolder->position();
+    // The nearest opponent in sight, else the nearest one.
     float best = std::numeric_limits<float>::max();
+    bool bestSeen = false;
     glm::vec3 aim{0.f};
     for (auto& g : modes->OpponentsTeam) {
       MonsterController* mc = SoldierOf(g);
       if (!mc || !g->activeInHierarchy() || mc->MainHealth <= 0) continue;
       const glm::vec3 at = g->transform()->position() + glm::vec3(0.f, kChest, 0.f);
       const float d = glm::distance(eye, at);
-      if (d < best) {
+      engine::RaycastHit hit;
+      const bool seen = engine::Physics::Raycast(eye, (at - eye) / std::max(d, 1e-3f), hit, d + 1.f,
+                                                 kSightMask) &&
+                        hit.collider &&
+                        hit.collider->gameObject()->tag() == Constants::OpponentsTag;
+      if ((seen && !bestSeen) || (seen == bestSeen && d < best)) {
         best = d;
+        bestSeen = seen;
         aim = at;
       }
     }

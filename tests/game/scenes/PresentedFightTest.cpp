@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/MonsterController.h"
+#include "combat/NewGunsSounds.h"
 #include "combat/RagDollDeactivator.h"
 #include "combat/ReviveShaderManager.h"
 #include "combat/ShowOpponentsDirection.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/Animator.h"
+#include "engine/presentation/AudioClip.h"
 #include "engine/presentation/AudioLog.h"
 #include "engine/presentation/Material.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
@@ -69,14 +71,22 @@ TEST_F(PresentedFightTest, AMinuteInRainShowsEveryKillFallAndRespawn) {
   for (MonsterController* mc : bots) seen[mc] = {mc->TotalDeaths, mc->gameObject()->activeSelf()};
   seen[user] = {user->TotalDeaths, true};
   std::size_t lines = feed->Lines.size();
-  int userShotsBefore = user->BulletCount, botShots = 0, opponentFalls = 0, mateFalls = 0,
-      respawns = 0;
+  const int userShotsBefore = user->TotalBulletsFired;
+  int botShots = 0, opponentFalls = 0, mateFalls = 0, respawns = 0;
   for (MonsterController* mc : bots) botShots -= mc->BulletCount;
-  // No object is made from here on: bullets, flashes, effects, decals, blood and the pointers
-  // of respawned opponents all come from what the match made before.
-  const std::int64_t firstId = engine::GameObject::Create("Probe")->GetInstanceID();
-
-  for (int frame = 0; frame < static_cast<int>(60.f / PresentedFight::kDt); ++frame) {
+  // From the end of spawning the only objects made are the bots' own bullets and flashes, their
+  // pools growing to what the fight needs (none in its last third): every shot of the user and
+  // what any shot shows (flashes, hit effects, decals, blood), the falls, glows and the pointers
+  // of respawned opponents come from what the match made before.
+  const std::int64_t startId = engine::GameObject::Create("Probe")->GetInstanceID();
+  std::int64_t lastThirdId = 0;
+  int shotsInLastThird = 0;
+  const int frames = static_cast<int>(60.f / PresentedFight::kDt);
+  for (int frame = 0; frame < frames; ++frame) {
+    if (frame == 2 * frames / 3) {
+      lastThirdId = engine::GameObject::Create("Probe")->GetInstanceID();
+      shotsInLastThird = -user->TotalBulletsFired;
+    }
     PresentedFight::Step();
     std::set<std::string> shownVictims;
     for (std::size_t i = lines; i < feed->Lines.size(); ++i)
@@ -135,14 +145,27 @@ TEST_F(PresentedFightTest, AMinuteInRainShowsEveryKillFallAndRespawn) {
 
   // The user never pressed the shoot button; every one of its shots was auto-fire.
   EXPECT_GT(user->TotalKills, 0);
-  EXPECT_GT(user->BulletCount, userShotsBefore);
+  EXPECT_GT(user->TotalBulletsFired, userShotsBefore);
   for (MonsterController* mc : bots) botShots += mc->BulletCount;
   EXPECT_GT(botShots, 0);
   EXPECT_GT(opponentFalls, 0);
   EXPECT_GT(mateFalls, 0);
   EXPECT_GT(respawns, 0);
-  EXPECT_EQ(engine::GameObject::Create("Probe")->GetInstanceID(), firstId + 2)
-      << "objects were made during the fight";
+  // The user's shots sound through its gun's presentation.
+  int gunShots = 0;
+  for (NewGunsSounds* gun : engine::FindObjectsOfType<NewGunsSounds>(true))
+    if (gun->ShootClip) gunShots += engine::AudioLog::CountOf(gun->ShootClip->name);
+  EXPECT_GT(gunShots, 0);
+  shotsInLastThird += user->TotalBulletsFired;
+  EXPECT_GT(shotsInLastThird, 0);
+  EXPECT_EQ(engine::GameObject::Create("Probe")->GetInstanceID(), lastThirdId + 2)
+      << "objects were made in the last third of the fight";
+  for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true)) {
+    engine::GameObject* g = t->gameObject();
+    if (g->GetInstanceID() > startId && g->name() != "Probe") {
+      EXPECT_TRUE(g->name() == "Bullet(Clone)" || g->name() == "MuzzleFlash(Clone)") << g->name();
+    }
+  }
   // The newest line is drawn last and shows the last death.
   ASSERT_FALSE(feed->Lines.empty());
   EXPECT_EQ(feed->Panels.back()->DeadSoldier->text, feed->Lines.back().victim);
