@@ -39,6 +39,8 @@ std::shared_ptr<engine::AnimatorController> SoldierController() {
   controller->AddState("assault_idle", 1.f, true);
   for (const char* fall : {"assault_death_A", "assault_death_B", "assault_death_C"})
     controller->AddState(fall, 1.2f);
+  for (const char* flag : {"MoveLeft", "MoveRight", "MoveForward", "MoveBack", "idle", "dead3"})
+    controller->AddParameter(flag, engine::AnimatorControllerParameterType::Bool);
   return controller;
 }
 

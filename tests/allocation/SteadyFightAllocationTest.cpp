@@ -91,13 +91,13 @@ TEST_F(PresentedFightAllocation, SettledPresentedFightAllocatesNothing) {
   ASSERT_TRUE(user);
   const int perSecond = static_cast<int>(1.f / testing_support::PresentedFight::kDt);
   for (int f = 0; f < 60 * perSecond; ++f) testing_support::PresentedFight::Step();
-  const int shotsBefore = user->BulletCount;
+  const int shotsBefore = user->TotalBulletsFired;
   std::uint64_t before = allocations.load();
   for (int f = 0; f < 20 * perSecond; ++f) testing_support::PresentedFight::Step();
   std::uint64_t made = allocations.load() - before;
   EXPECT_EQ(made, 0u) << "heap allocations in 20 settled seconds of the presented fight";
   // The window saw the user fire.
-  EXPECT_GT(user->BulletCount, shotsBefore);
+  EXPECT_GT(user->TotalBulletsFired, shotsBefore);
   analytics->AnswerDependencyCheck();
 }
 
