@@ -87,6 +87,8 @@ void BM_TeamMatchFrameMidFight(benchmark::State& state) {
   }
   state.counters["frames_per_s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  // The match goes before the process's statics do (its bodies leave the physics world).
+  engine::Runtime::Reset();
 }
 // Each iteration is one 0.05-s frame; 600 frames are 30 s of the fight.
 BENCHMARK(BM_TeamMatchFrameMidFight)->Iterations(600)->Unit(benchmark::kMicrosecond);

@@ -21,7 +21,9 @@ std::map<std::uint64_t, std::function<void(float)>>& ticks() {
 
 void RunTicks() {
   // A tick may register or remove services; run those present when the frame got here.
-  std::vector<std::uint64_t> ids;
+  // Kept between frames (a tick never runs the ticks again), so ticking allocates nothing.
+  static std::vector<std::uint64_t> ids;
+  ids.clear();
   for (const auto& [id, tick] : ticks()) ids.push_back(id);
   const float delta = engine::Time::unscaledDeltaTime;
   for (std::uint64_t id : ids) {

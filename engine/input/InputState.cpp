@@ -1,7 +1,6 @@
 #include "engine/input/InputState.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"
@@ -72,11 +71,14 @@ void InputState::ApplyFingers(float deltaTime) {
     t.deltaPosition = glm::vec2(0.f);
     t.deltaTime = deltaTime;
   }
-  std::set<int> changed;
-  std::deque<FingerEvent> later;
+  changed_.clear();
+  laterFingers_.clear();
+  auto changed = [this](int id) {
+    return std::find(changed_.begin(), changed_.end(), id) != changed_.end();
+  };
   for (const FingerEvent& e : fingerQueue) {
-    if (changed.count(e.fingerId)) {
-      later.push_back(e);
+    if (changed(e.fingerId)) {
+      laterFingers_.push_back(e);
       continue;
     }
     auto it = std::find_if(touches.begin(), touches.end(),
@@ -89,7 +91,7 @@ void InputState::ApplyFingers(float deltaTime) {
       t.deltaTime = deltaTime;
       t.phase = TouchPhase::Began;
       touches.push_back(t);
-      changed.insert(e.fingerId);
+      changed_.push_back(e.fingerId);
       continue;
     }
     if (it == touches.end()) continue;  // a finger that is not down cannot move or lift
@@ -101,9 +103,9 @@ void InputState::ApplyFingers(float deltaTime) {
       it->phase = it->deltaPosition == glm::vec2(0.f) ? TouchPhase::Stationary : TouchPhase::Moved;
     else
       it->phase = e.kind == FingerEvent::Kind::End ? TouchPhase::Ended : TouchPhase::Canceled;
-    changed.insert(e.fingerId);
+    changed_.push_back(e.fingerId);
   }
-  fingerQueue = std::move(later);
+  std::swap(fingerQueue, laterFingers_);
 }
 
 void InputState::ApplyButtons() {
@@ -111,11 +113,11 @@ void InputState::ApplyButtons() {
   keyUp.fill(false);
   mouseDown.fill(false);
   mouseUp.fill(false);
-  std::set<int> changed;
-  std::deque<ButtonEvent> later;
+  changed_.clear();
+  laterButtons_.clear();
   for (const ButtonEvent& e : buttonQueue) {
-    if (changed.count(e.code)) {
-      later.push_back(e);
+    if (std::find(changed_.begin(), changed_.end(), e.code) != changed_.end()) {
+      laterButtons_.push_back(e);
       continue;
     }
     if (e.code >= kMouseBase) {
@@ -132,9 +134,9 @@ void InputState::ApplyButtons() {
       keyHeld[e.code] = e.press;
       (e.press ? keyDown : keyUp)[e.code] = true;
     }
-    changed.insert(e.code);
+    changed_.push_back(e.code);
   }
-  buttonQueue = std::move(later);
+  std::swap(buttonQueue, laterButtons_);
 }
 
 }  // namespace engine

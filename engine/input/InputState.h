@@ -68,6 +68,10 @@ class InputState {
   void ApplyButtons();
   // Real mouse buttons, before touches are folded in.
   std::array<bool, kMouseButtons> realMouseHeld_{};
+  // Scratch of each frame's application, kept so that applying the input allocates nothing.
+  std::deque<FingerEvent> laterFingers_;
+  std::deque<ButtonEvent> laterButtons_;
+  std::vector<int> changed_;
 };
 
 }  // namespace engine

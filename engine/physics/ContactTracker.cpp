@@ -83,7 +83,11 @@ void ContactTracker::Update(btDispatcher* dispatcher) {
     auto found = std::find(nextKeys_.begin(), nextKeys_.end(), key);
     Pair* pair = nullptr;
     if (found == nextKeys_.end()) {
-      if (used == next_.size()) next_.emplace_back();
+      if (used == next_.size()) {
+        // Room for a whole manifold (Bullet keeps at most four points), so a pair's points
+        // never grow it in play.
+        next_.emplace_back().contacts.reserve(4);
+      }
       pair = &next_[used++];
       nextKeys_.push_back(key);
       pair->a = c0;
@@ -147,18 +151,33 @@ void ContactTracker::Update(btDispatcher* dispatcher) {
 
 void ContactTracker::Forget(Collider* c, bool notify) {
   std::int64_t id = c->GetInstanceID();
-  std::vector<Pair> ended;
+  std::vector<Pair> nested;
+  const bool outer = !forgetting_;
+  std::vector<Pair>& ended = outer ? ended_ : nested;
+  std::size_t count = 0;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (it->aId == id || it->bId == id) {
-      ended.push_back(*it);
-      ended.back().contacts.clear();
+      if (count == ended.size()) ended.emplace_back();
+      Pair& e = ended[count++];
+      e.a = it->a;
+      e.b = it->b;
+      e.aId = it->aId;
+      e.bId = it->bId;
+      e.trigger = it->trigger;
+      e.contacts.clear();
+      e.impulse = it->impulse;
+      e.step = it->step;
+      // Its storage waits among the spare pairs for the next step.
+      next_.push_back(std::move(*it));
       it = pairs_.erase(it);
     } else {
       ++it;
     }
   }
   if (!notify) return;
-  for (const Pair& p : ended) Deliver(p, Phase::Exit);
+  forgetting_ = true;
+  for (std::size_t i = 0; i < count; ++i) Deliver(ended[i], Phase::Exit);
+  if (outer) forgetting_ = false;
 }
 
 void ContactTracker::Deliver(const Pair& p, Phase phase) {

@@ -58,6 +58,10 @@ class ContactTracker {
   std::vector<Key> nextKeys_;
   std::vector<ContactPoint> points_;
   std::vector<Event> events_;
+  // The pairs a forgotten collider ended, kept for the next one (a nested forget, from an exit
+  // callback, uses its own list).
+  std::vector<Pair> ended_;
+  bool forgetting_ = false;
   std::uint64_t step_ = 0;
 };
 

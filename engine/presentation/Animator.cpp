@@ -60,11 +60,23 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::Rebind() {
-  params_.clear();
   layers_.clear();
-  if (!controller_) return;
-  for (const auto& p : controller_->parameters)
-    params_[p.name] = Param{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
+  if (!controller_) {
+    params_.clear();
+    return;
+  }
+  // Back to the controller's parameters and defaults, in place: a parameter set again is not
+  // made again (a soldier's animator rebinds at every respawn).
+  std::erase_if(params_, [this](const auto& entry) {
+    return controller_->FindParameter(entry.first) == nullptr;
+  });
+  for (const auto& p : controller_->parameters) {
+    Param fresh{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
+    if (auto it = params_.find(p.name); it != params_.end())
+      it->second = fresh;
+    else
+      params_.emplace(p.name, fresh);
+  }
   for (const auto& layer : controller_->layers) {
     LayerRun run;
     run.generation = ++generations_;

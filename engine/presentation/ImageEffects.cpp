@@ -36,7 +36,10 @@ int ImageEffects::RenderChain(GameObject& cameraObject, int width, int height,
   if (!cameraObject.activeInHierarchy()) return 0;
   width = std::clamp(width, 1, 16384);
   height = std::clamp(height, 1, 16384);
-  std::vector<Ref<Component>> effects;
+  // The camera's effects, in a list kept between frames (a chain is never rendered inside
+  // another), so rendering allocates nothing.
+  static std::vector<Ref<Component>> effects;
+  effects.clear();
   for (const auto& c : cameraObject.components())
     if ((c->hookMask() & kHookRenderImage) && c->isActiveAndEnabled() && !c->IsDestroying())
       effects.emplace_back(c.get());
@@ -62,6 +65,7 @@ int ImageEffects::RenderChain(GameObject& cameraObject, int width, int height,
     if (RenderTexture::IsLiveTemporary(source)) RenderTexture::ReleaseTemporary(source);
     source = destination;
   }
+  effects.clear();
   return ran;
 }
 

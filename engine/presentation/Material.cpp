@@ -26,8 +26,12 @@ void Material::SetShader(std::shared_ptr<Shader> shader) {
   if (shader) shader_ = std::move(shader);
 }
 
+// A property set again is written in place: no key is made for it.
 void Material::SetFloat(std::string_view n, float value) {
-  floats_[std::string(n)] = value;
+  if (auto it = floats_.find(n); it != floats_.end())
+    it->second = value;
+  else
+    floats_.emplace(std::string(n), value);
 }
 void Material::SetFloat(int id, float value) {
   SetFloat(NameId::NameOf(id), value);
@@ -54,7 +58,11 @@ Color Material::GetColor(int id) const {
 }
 
 void Material::SetVector(std::string_view n, const glm::vec4& value) {
-  vectors_[std::string(n)] = value;
+  if (auto it = vectors_.find(n); it != vectors_.end()) {
+    it->second = value;
+    return;
+  }
+  vectors_.emplace(std::string(n), value);
 }
 void Material::SetVector(int id, const glm::vec4& value) {
   SetVector(NameId::NameOf(id), value);

@@ -30,13 +30,23 @@ ParticleSystem::~ParticleSystem() {
   LiveSet<ParticleSystem>::Remove(this);
 }
 
+namespace {
+// Every system of the subtree, this object's first, walked in place: a burst allocates nothing.
+template <class F>
+void VisitTree(GameObject& g, F& f) {
+  for (const auto& c : g.components())
+    if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) f(*p);
+  for (Transform* child : g.transform()->children()) VisitTree(*child->gameObject(), f);
+}
+}  // namespace
+
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F f) {
   if (!withChildren || !gameObject()) {
     f(*this);
     return;
   }
-  for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+  VisitTree(*gameObject(), f);
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -13,6 +13,8 @@ RenderTexture* RenderTexture::active = nullptr;
 namespace {
 struct Pool {
   std::vector<std::shared_ptr<RenderTexture>> live;
+  // Released temporaries, handed out again for the same size and format.
+  std::vector<std::shared_ptr<RenderTexture>> spare;
   int taken = 0;
 };
 Pool& pool() {
@@ -21,6 +23,7 @@ Pool& pool() {
 }
 const bool registered = ProcessStatics::Register([] {
   pool().live.clear();
+  pool().spare.clear();
   pool().taken = 0;
   RenderTexture::active = nullptr;
 });
@@ -36,9 +39,20 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int 
 RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBuffer,
                                            RenderTextureFormat format) {
   (void)registered;
-  auto t = std::make_shared<RenderTexture>(width, height, depthBuffer, format);
-  t->temporary_ = true;
-  t->name = "TempBuffer " + std::to_string(t->width()) + "x" + std::to_string(t->height());
+  auto& spare = pool().spare;
+  auto same = std::find_if(spare.begin(), spare.end(), [&](const auto& p) {
+    return p->width() == std::max(1, width) && p->height() == std::max(1, height) &&
+           p->depth == depthBuffer && p->format == format;
+  });
+  std::shared_ptr<RenderTexture> t;
+  if (same != spare.end()) {
+    t = std::move(*same);
+    spare.erase(same);
+  } else {
+    t = std::make_shared<RenderTexture>(width, height, depthBuffer, format);
+    t->temporary_ = true;
+    t->name = "TempBuffer " + std::to_string(t->width()) + "x" + std::to_string(t->height());
+  }
   pool().live.push_back(t);
   ++pool().taken;
   return t.get();
@@ -53,6 +67,7 @@ void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
     return;
   }
   if (active == texture) active = nullptr;
+  pool().spare.push_back(std::move(*it));
   live.erase(it);
 }
 

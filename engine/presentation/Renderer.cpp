@@ -16,8 +16,9 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   }
 }
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-  materials_ = std::move(materials);
+// Copied into the renderer's own list, whose room is kept: swapping sets allocates nothing.
+void Renderer::SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials) {
+  materials_ = materials;
   owned_.assign(materials_.size(), false);
 }
 

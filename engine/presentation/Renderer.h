@@ -22,7 +22,7 @@ class Renderer : public Component {
   std::shared_ptr<Material> sharedMaterial() const;
   void SetSharedMaterial(std::shared_ptr<Material> material);
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
-  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+  void SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials);
 
   // This renderer's own copy of the first material (null when there is none).
   std::shared_ptr<Material> material();

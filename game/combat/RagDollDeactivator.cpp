@@ -16,10 +16,28 @@ void RagDollDeactivator::HeadColliderOn() {
     head->Collider->SetEnabled(true);
 }
 
+void RagDollDeactivator::Awake() {
+  _restPoses.clear();
+  for (auto& part : RagdollComponentList) {
+    Pose pose;
+    if (part.RigidBody) {
+      pose.position = part.RigidBody->transform()->localPosition();
+      pose.rotation = part.RigidBody->transform()->localRotation();
+    }
+    _restPoses.push_back(pose);
+  }
+}
+
 void RagDollDeactivator::OnEnable() {
   if (CurrentAnimator) CurrentAnimator->SetEnabled(true);
-  for (auto& part : RagdollComponentList) {
+  for (std::size_t i = 0; i < RagdollComponentList.size(); ++i) {
+    RagdollComponents& part = RagdollComponentList[i];
     if (part.RigidBody) {
+      if (i < _restPoses.size()) {
+        part.RigidBody->transform()->SetLocalPosition(_restPoses[i].position);
+        part.RigidBody->transform()->SetLocalRotation(_restPoses[i].rotation);
+      }
+      part.RigidBody->SetVelocity(glm::vec3(0.f));
       part.RigidBody->SetCollisionDetectionMode(
           engine::CollisionDetectionMode::ContinuousSpeculative);
       part.RigidBody->SetIsKinematic(true);

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -32,9 +35,18 @@ class RagDollDeactivator : public engine::Component {
   void ZombieDied(bool isHeadShot);
   void ReviveZombie();
 
+  void Awake() override;
   void OnEnable() override;
 
  private:
+  struct Pose {
+    glm::vec3 position{0.f};
+    glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+  };
+  // Each part's place on the standing body, taken when the soldier first wakes. Nothing here
+  // animates the parts, so a fallen body is put back on its feet from these when re-enabled.
+  std::vector<Pose> _restPoses;
+
   // The part at `index`, or null for an index outside the list.
   RagdollComponents* Part(int index);
   void HeadColliderOn();

@@ -71,9 +71,16 @@ float ShowOpponentsDirection::PointerTurn(const engine::Transform* target) {
 
 void ShowOpponentsDirection::Track(engine::GameObject* opponent) {
   Players.emplace_back(opponent);
-  engine::Transform* parent = PointersParent ? PointersParent.get() : transform();
-  engine::GameObject* pointer = pointerImage ? engine::Instantiate(pointerImage, parent)
-                                             : engine::GameObject::Create("Pointer", parent);
+  engine::GameObject* pointer = nullptr;
+  while (!pointer && !_sparePointers.empty()) {
+    pointer = _sparePointers.back().get();
+    _sparePointers.pop_back();
+  }
+  if (!pointer) {
+    engine::Transform* parent = PointersParent ? PointersParent.get() : transform();
+    pointer = pointerImage ? engine::Instantiate(pointerImage, parent)
+                           : engine::GameObject::Create("Pointer", parent);
+  }
   pointer->SetActive(true);
   Pointers.emplace_back(pointer);
 }
@@ -93,7 +100,10 @@ void ShowOpponentsDirection::RemoveOpponentsPointer(engine::GameObject* deadPlay
   // Only an opponent that had a pointer gives one back, so the lists stay the same length.
   if (it == Players.end() || Pointers.empty()) return;
   Players.erase(it);
-  if (Pointers.front()) engine::Destroy(Pointers.front().get());
+  if (Pointers.front()) {
+    Pointers.front()->SetActive(false);
+    _sparePointers.push_back(Pointers.front());
+  }
   Pointers.erase(Pointers.begin());
 }
 

@@ -42,6 +42,8 @@ class ShowOpponentsDirection : public engine::Component {
   void Update() override;
 
  private:
+  // Pointers given back by deaths, hidden, for the next respawn: a respawn makes no object.
+  std::vector<engine::Ref<engine::GameObject>> _sparePointers;
   void Track(engine::GameObject* opponent);
   bool IsTracked(const engine::GameObject* opponent) const;
   // The bearing of `target` seen from the user, as the pointer's z turn.

@@ -18,6 +18,11 @@ WhoKillsWhomDisplay* WhoKillsWhomDisplay::GetInstance() {
   return engine::CachedInstance(Instance);
 }
 
+void WhoKillsWhomDisplay::Awake() {
+  // Room for a long match's kills, so a kill in play does not grow the record.
+  Lines.reserve(256);
+}
+
 void WhoKillsWhomDisplay::ShowStats(const std::string& killer, const std::string& DeadMan,
                                     bool isOpponentDead, std::string_view gun) {
   Lines.push_back({killer, DeadMan, isOpponentDead, std::string(gun)});

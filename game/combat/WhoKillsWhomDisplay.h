@@ -27,6 +27,8 @@ class WhoKillsWhomDisplay : public engine::Component {
   engine::Color BlueColor{0.f, 0.f, 1.f, 1.f};
   std::vector<Line> Lines;
 
+  void Awake() override;
+
   // The gun key is not shown.
   void ShowStats(const std::string& killer, const std::string& DeadMan, bool isOpponentDead,
                  std::string_view gun);

@@ -5,14 +5,27 @@
 
 #include "combat/AmmoManager.h"
 #include "combat/BalisticProjectile.h"
+#include "combat/DirectionalLightForGunSetter.h"
+#include "combat/LightFlickering.h"
+#include "combat/MuzzleControllerNew.h"
+#include "combat/MuzzzleFlash1.h"
+#include "combat/MuzzzleFlash2.h"
+#include "combat/NewGunsSounds.h"
+#include "combat/NewGunsWeaponManager.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponAnimationManager.h"
+#include "combat/WeaponsMuzzle.h"
 #include "core/Constants.h"
 #include "core/EditorDataFile.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/Animator.h"
+#include "engine/presentation/AudioClip.h"
+#include "engine/presentation/AudioSource.h"
 #include "engine/presentation/Camera.h"
+#include "engine/presentation/Light.h"
+#include "engine/presentation/MeshRenderer.h"
+#include "engine/presentation/ParticleSystem.h"
 
 namespace {
 // What the scene gives each gun besides its settings record.
@@ -51,6 +64,51 @@ std::map<std::string, GunExtras> ReadExtras() {
 engine::GameObject* Child(engine::GameObject& root, const char* name) {
   return engine::GameObject::Create(name, root.transform());
 }
+
+engine::ParticleSystem* Puff(engine::GameObject& parent, const char* name) {
+  auto* ps = Child(parent, name)->AddComponent<engine::ParticleSystem>();
+  ps->main.playOnAwake = false;
+  ps->main.loop = false;
+  ps->main.startLifetime = 0.6f;
+  ps->emission.rateOverTime = 0.f;
+  return ps;
+}
+
+// What the player sees and hears of a shot; every part is made once, with the gun.
+void AddPresentation(engine::GameObject& root, const Ostrel::WeaponSettingSO& settings,
+                     const PresentationData& look) {
+  engine::Transform* at = root.transform();
+  auto* model = root.AddComponent<NewGunsWeaponManager>();
+  model->ThisGunsAnimator = at->Find("Arms")->gameObject()->GetComponent<engine::Animator>();
+  model->ShellEjectVelocity = look.ShellEjectVelocity;
+  model->ThisGunsShellEject = Puff(*at->Find("ShellPoint")->gameObject(), "ShellEject");
+  model->SmokeParticle = Puff(root, "GunSmoke");
+  root.AddComponent<engine::AudioSource>()->playOnAwake = false;
+  root.AddComponent<NewGunsSounds>()->ShootClip =
+      engine::AudioClip::Create(settings.weaponName + "Shot", 0.3f);
+
+  engine::GameObject* muzzle = at->Find("Muzzle")->gameObject();
+  root.AddComponent<WeaponsMuzzle>()->ThisWeaponsMuzzle = muzzle;
+  auto* flash = muzzle->AddComponent<MuzzleControllerNew>();
+  engine::GameObject* one = Child(*muzzle, "MuzzleFlash1");
+  one->AddComponent<MuzzzleFlash1>()->muzzleflash = one->AddComponent<engine::MeshRenderer>();
+  engine::GameObject* two = Child(*muzzle, "MuzzleFlash2");
+  two->AddComponent<MuzzzleFlash2>()->muzzleflash = two->AddComponent<engine::MeshRenderer>();
+  flash->MuzzleFlash1 = one;
+  flash->MuzzleFlash2 = two;
+  flash->heatDistortion = Child(*muzzle, "HeatDistortion");
+  flash->Smoke = Puff(*muzzle, "MuzzleSmoke");
+  engine::GameObject* light = Child(*muzzle, "MuzzleLight");
+  auto* flicker = light->AddComponent<LightFlickering>();
+  flicker->MuzzleFlashLight = light->AddComponent<engine::Light>();
+  flicker->minWaitTime = look.MuzzleLightMinWait;
+  flicker->maxWaitTime = look.MuzzleLightMaxWait;
+  muzzle->SetActive(false);
+
+  engine::GameObject* gunLight = Child(root, "GunLight");
+  gunLight->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+  gunLight->AddComponent<DirectionalLightForGunSetter>();
+}
 }  // namespace
 
 engine::Prefab GunTemplatesPrefab::UserBullet() {
@@ -63,14 +121,16 @@ engine::Prefab GunTemplatesPrefab::UserBullet() {
           }};
 }
 
-void GunTemplatesPrefab::Attach(std::vector<GunTemplate>& guns) {
+void GunTemplatesPrefab::Attach(std::vector<GunTemplate>& guns, const PresentationData* look) {
+  std::shared_ptr<const PresentationData> shown =
+      look ? std::make_shared<const PresentationData>(*look) : nullptr;
   std::map<std::string, GunExtras> extras = ReadExtras();
   for (GunTemplate& gun : guns) {
     std::shared_ptr<Ostrel::WeaponSettingSO> settings = gun.weaponSetting;
     if (!settings) continue;
     if (!settings->projectile) settings->projectile = UserBullet();
     GunExtras e = extras.count(settings->weaponName) ? extras[settings->weaponName] : GunExtras{};
-    gun.prefab = {settings->weaponName, [settings, e](engine::GameObject& root) {
+    gun.prefab = {settings->weaponName, [settings, e, shown](engine::GameObject& root) {
                     root.SetActive(false);
                     engine::GameObject* arms = Child(root, "Arms");
                     arms->AddComponent<engine::Animator>();
@@ -89,6 +149,7 @@ void GunTemplatesPrefab::Attach(std::vector<GunTemplate>& guns) {
                     ammo->WeaponName = e.WeaponName;
                     ammo->BulletIndex = e.BulletIndex;
                     root.AddComponent<Zelkora::FPS::Weapons::WeaponAnimationManager>();
+                    if (shown) AddPresentation(root, *settings, *shown);
                   }};
   }
 }

@@ -125,10 +125,17 @@ void ImpactEffectsPrefab::AddToSoldier(engine::GameObject& soldier, MonsterContr
   controller.MinSnapBodyColliderScale = data.MinSnapBodyColliderScale;
   controller.MaxSnapBodyColliderScale = data.MaxSnapBodyColliderScale;
   controller.MaxCollisionScaleDistance = data.MaxCollisionScaleDistance;
-  controller.HeadSnapCollider = SnapZone(soldier, "HeadSnap", Constants::OpponentsHeadForSnap,
-                                         headCentre, data.MinSnapHeadColliderScale);
-  controller.BodySnapCollider = SnapZone(soldier, "BodySnap", Constants::OpponentsBodyForSnap,
-                                         bodyCentre, data.MinSnapBodyColliderScale);
+  // A soldier that already carries its zones keeps them, sized from the data.
+  if (controller.HeadSnapCollider)
+    controller.HeadSnapCollider->SetSize(data.MinSnapHeadColliderScale);
+  else
+    controller.HeadSnapCollider = SnapZone(soldier, "HeadSnap", Constants::OpponentsHeadForSnap,
+                                           headCentre, data.MinSnapHeadColliderScale);
+  if (controller.BodySnapCollider)
+    controller.BodySnapCollider->SetSize(data.MinSnapBodyColliderScale);
+  else
+    controller.BodySnapCollider = SnapZone(soldier, "BodySnap", Constants::OpponentsBodyForSnap,
+                                           bodyCentre, data.MinSnapBodyColliderScale);
   engine::GameObject* bloodObject = engine::GameObject::Create("BloodBurst", soldier.transform());
   bloodObject->transform()->SetLocalPosition(bodyCentre);
   soldier.AddComponent<EnemyParticleGetter>()->BloodParticle = Burst(*bloodObject);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/DirectionalLightForGunGetter.h"
 #include "combat/SourceAndDestinationCoordinates.h"
 #include "combat/SourcesAndDestinationManager.h"
 #include "core/Constants.h"
@@ -17,7 +18,9 @@
 #include "match/MapPartOneGetter.h"
 #include "match/MapPartTwoGetter.h"
 #include "match/MapPartsManager.h"
+#include "scenes/PresentationData.h"
 #include "scenes/UserRigPrefab.h"
+#include "scenes/WeatherPrefab.h"
 
 namespace {
 constexpr glm::vec3 kHealthKitSize{1.f, 1.f, 1.f};
@@ -137,8 +140,11 @@ void MapScene::Build(const MapLayout& layout, Look look) {
 }
 
 engine::Light* MapScene::AddLook(Look look) {
-  auto* sun = Node("Sun", nullptr)->AddComponent<engine::Light>();
+  engine::GameObject* sunObject = Node("Sun", nullptr);
+  auto* sun = sunObject->AddComponent<engine::Light>();
   sun->type = engine::LightType::Directional;
+  // The gun in hand takes this light's colour and intensity and replaces it.
+  sunObject->AddComponent<DirectionalLightForGunGetter>();
   sun->shadows = look == Look::Sunny ? engine::LightShadows::Soft : engine::LightShadows::None;
   sun->intensity = look == Look::Night ? 0.15f : look == Look::RainOrSnow ? 0.6f : 1.f;
   engine::RenderSettings::sun = sun;
@@ -149,5 +155,7 @@ engine::Light* MapScene::AddLook(Look look) {
   // Which weather falls here (rain or snow) is the weather's own choice at match start; its
   // effects are placed under this object.
   if (look == Look::RainOrSnow) Node("WeatherEffects", nullptr);
+  // The match start applies the chosen weather (or the sunny sky) through it.
+  engine::Instantiate(WeatherPrefab::Make(PresentationData::Load()))->SetName("Weather");
   return sun;
 }

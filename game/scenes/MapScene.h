@@ -22,7 +22,9 @@ class Scene;
 //   "TeamMatchObjects" MapObjectGettter: shown only while a team match is played
 //   "GameComponentsBridge"  BringGameComponents, bound to this map's sun, kits, drums and the
 //                      user's first standing point "UserStart" (over the first revive point)
-//   "Sun", and "WeatherEffects" in the rain-or-snow scenes
+//   "Sun" (which the gun's own light replaces), "Weather" (the rain and snow roots, their
+//                      managers and the snow look), and "WeatherEffects" in the rain-or-snow
+//                      scenes
 //   the mission holders "SniperLevelPositions", "SafeGuardLevelPositions",
 //   "HostessLevelPositions", "FireModePositions" (their sets as inactive children, every part's
 //   in part order) and the cut-scene places ("ThirdPersonsPositions", one per part);

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "combat/AutoShootManager.h"
+#include "combat/CameraHolderShutController.h"
+#include "combat/CameraShakeScriptTorvik.h"
 #include "combat/CampaignModeEnemyHit.h"
 #include "combat/FPSController.h"
 #include "combat/JoyStickTouchManager.h"
+#include "combat/MinimizeRotation.h"
 #include "combat/MonsterController.h"
 #include "combat/PlayerDeadManager.h"
 #include "combat/PlayersHealthManager.h"
-#include "combat/PointerImageManager.h"
-#include "combat/WhoKillsWhomDisplay.h"
 #include "core/GunCatalogueData.h"
 #include "core/NewGunsUnlockDetails.h"
 #include "engine/Engine.h"
@@ -30,16 +30,20 @@
 #include "match/LevelDifficultyData.h"
 #include "match/LevelDifficultyManager.h"
 #include "match/LevelManagerGamePlay.h"
+#include "match/PostProcessingEffect.h"
 #include "match/StartGamePlayManager.h"
 #include "match/UIManagerGameplay.h"
 #include "match/WinnerDisplayManager.h"
 #include "missions/StoryModeManager.h"
 #include "scenes/ClockPrefab.h"
+#include "scenes/CombatHudPrefab.h"
 #include "scenes/EndPanelsPrefab.h"
 #include "scenes/GunTemplatesPrefab.h"
+#include "scenes/ImpactEffectsPrefab.h"
 #include "scenes/MatchSoundPrefabs.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerRigData.h"
+#include "scenes/PresentationData.h"
 #include "scenes/PurchasePanelPrefab.h"
 #include "scenes/SoldierPrefab.h"
 #include "scenes/TouchControlsPrefab.h"
@@ -63,9 +67,9 @@ std::shared_ptr<engine::Material> Colour(std::string_view name) {
   return m;
 }
 
-GameManager* BuildContext(engine::GameObject& context) {
+GameManager* BuildContext(engine::GameObject& context, const PresentationData& look) {
   auto* modes = context.AddComponent<GameModeManager>();
-  modes->Soldier = SoldierPrefab::Make();
+  modes->Soldier = SoldierPrefab::Presented(look);
   modes->GreenMaterial = Colour("GreenMaterial");
   modes->RedMaterial = Colour("RedMaterial");
   modes->PlayersMaterials = Colour("PlayersMaterials");
@@ -75,10 +79,8 @@ GameManager* BuildContext(engine::GameObject& context) {
   LevelDifficultyData::Load().Apply(*context.AddComponent<LevelDifficultyManager>());
   context.AddComponent<FeaturesAccordingToLevel>();
   GunCatalogueData guns = GunCatalogueData::Load();
-  GunTemplatesPrefab::Attach(guns.guns);
+  GunTemplatesPrefab::Attach(guns.guns, &look);
   guns.Apply(*context.AddComponent<NewGunsUnlockDetails>());
-  context.AddComponent<PointerImageManager>();
-  context.AddComponent<AutoShootManager>();
   context.AddComponent<PlayersHealthManager>();
   context.AddComponent<PlayerDeadManager>();
   // A campaign hit goes through the router: without it no campaign shot would count.
@@ -86,7 +88,10 @@ GameManager* BuildContext(engine::GameObject& context) {
   return game;
 }
 
-UIManagerGameplay* BuildHud(engine::GameObject& hud, engine::GameObject& context) {
+engine::GameObject* Place(const engine::Prefab& prefab, engine::GameObject& parent);
+
+UIManagerGameplay* BuildHud(engine::GameObject& hud, engine::GameObject& context,
+                            const PresentationData& look) {
   MakePanelCanvas(hud, kHudSorting);
   auto* ui = hud.AddComponent<UIManagerGameplay>();
   ui->PlayersKills = MakeLabel("PlayersKills", hud, {-120.f, 480.f}, "0");
@@ -95,13 +100,15 @@ UIManagerGameplay* BuildHud(engine::GameObject& hud, engine::GameObject& context
       MakeButton("HealthKitButton", hud, {-700.f, 100.f},
                  context.GetComponent<PlayersHealthManager>(), "UseHealthKitPressed")
           ->gameObject();
-  MakeRect("KillFeed", hud, {700.f, 400.f}, {400.f, 200.f})
-      ->gameObject()
-      ->AddComponent<WhoKillsWhomDisplay>();
+  // The crosshair and auto-shoot, hit marks, opponent pointers, the kill feed and banners.
+  Place(CombatHudPrefab::Make(look), hud);
   for (const char* hidden :
        {"LastRemainingSoldiersDirection", "ExitGameConfirmation", "BlackScreenFader"})
     MakeRect(hidden, hud, {0.f, 0.f}, {10.f, 10.f})->gameObject()->SetActive(false);
   ui->LastRemainingSoldiersDirectionObject = Find(hud, "LastRemainingSoldiersDirection");
+  // The opponent pointers show from the end of spawning, with the living opponents of then.
+  if (engine::GameObject* pointers = Find(hud, "Pointers"))
+    pointers->transform()->SetParent(ui->LastRemainingSoldiersDirectionObject->transform(), false);
   ui->ExitGameConfirmation = Find(hud, "ExitGameConfirmation");
   return ui;
 }
@@ -125,14 +132,15 @@ engine::GameObject* BuildBriefing(engine::GameObject& root) {
 }
 
 void Build(engine::GameObject& root) {
+  const PresentationData look = PresentationData::Load();
   engine::GameObject* context = engine::GameObject::Create("MatchContext", root.transform());
-  GameManager* game = BuildContext(*context);
+  GameManager* game = BuildContext(*context, look);
   auto* start = engine::GameObject::Create("StartGamePlay", root.transform())
                     ->AddComponent<StartGamePlayManager>();
   // The soldier template's own shot, as every bot carries it.
   start->BotsGunsSound = {engine::AudioClip::Create("botshot", 0.2f)};
   engine::GameObject* hudObject = engine::GameObject::Create("HUD", root.transform());
-  UIManagerGameplay* hud = BuildHud(*hudObject, *context);
+  UIManagerGameplay* hud = BuildHud(*hudObject, *context, look);
 
   const PlayerRigData rigData = PlayerRigData::Load();
   engine::GameObject* controls = Place(TouchControlsPrefab::Make(rigData), root);
@@ -148,8 +156,18 @@ void Build(engine::GameObject& root) {
   hud->JoystickCanvas = Find(*controls, "JoystickArea");
   hud->ControllerButtonsCanvas = controls;
   hud->GunSelectionPanel = Find(*controls, "WeaponSelectionPanel");
-  if (engine::GameObject* camera = Find(*rig, "Main Camera"))
+  if (engine::GameObject* camera = Find(*rig, "Main Camera")) {
     hud->MainCamera = camera->GetComponent<engine::Camera>();
+    // The camera's feedback: the (still) shake, and the rain running down the lens.
+    auto* shake = camera->AddComponent<CameraShakeScriptTorvik>();
+    shake->camTransform = camera->transform();
+    shake->CameraHolderObject = Find(*rig, "CameraHolder");
+    hud->RainDropMaterial = engine::Material::Create("RainDrops");
+    camera->AddComponent<PostProcessingEffect>();
+  }
+  if (engine::GameObject* holder = Find(*rig, "CameraHolder"))
+    holder->AddComponent<CameraHolderShutController>();
+  if (engine::GameObject* arms = Find(*rig, "Arms")) arms->AddComponent<MinimizeRotation>();
   game->Player = rig;
   game->JoystickCanvas = controls;
   game->ControlButtonsObject = controls;
@@ -180,6 +198,8 @@ void Build(engine::GameObject& root) {
   Place(MatchSoundPrefabs::Announcer(), root);
   Place(MatchSoundPrefabs::NarrationPanel(), root);
   Place(MatchSoundPrefabs::LoadingOverlay(), root);
+  // The hit effects, bullet holes and blood, pooled for the match.
+  Place(ImpactEffectsPrefab::Make(look), root);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "combat/MonsterController.h"
 #include "combat/NavmeshAgentIdAssigner.h"
 #include "combat/OponentsBullet.h"
+#include "combat/RagDollDeactivator.h"
 #include "combat/SoldiersFootSterSound.h"
 #include "combat/SoldiersNavmeshBaseOffsetManager.h"
 #include "core/Constants.h"
@@ -16,13 +17,32 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/presentation/Animator.h"
+#include "engine/presentation/AnimatorController.h"
 #include "engine/presentation/AudioClip.h"
 #include "engine/presentation/AudioSource.h"
+#include "engine/presentation/Material.h"
+#include "engine/presentation/SkinnedMeshRenderer.h"
+#include "scenes/ImpactEffectsPrefab.h"
 
 namespace {
 constexpr float kGunHeight = 1.4f;
 constexpr float kHeadHeight = 2.f;
 constexpr float kBodyCentre = 0.9f;
+constexpr float kChestHeight = 1.3f;
+constexpr float kPartMass = 10.f;
+constexpr std::string_view kRagdollTag = "ragdollcollider";
+
+// The soldier's animator: standing, and the falls a death plays.
+std::shared_ptr<engine::AnimatorController> SoldierController() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("assault_idle", 1.f, true);
+  for (const char* fall : {"assault_death_A", "assault_death_B", "assault_death_C"})
+    controller->AddState(fall, 1.2f);
+  for (const char* flag : {"MoveLeft", "MoveRight", "MoveForward", "MoveBack", "idle", "dead3"})
+    controller->AddParameter(flag, engine::AnimatorControllerParameterType::Bool);
+  return controller;
+}
 
 engine::GameObject* Child(engine::GameObject& root, const char* name, const glm::vec3& at) {
   engine::GameObject* g = engine::GameObject::Create(name, root.transform());
@@ -97,4 +117,45 @@ engine::Prefab SoldierPrefab::Make() {
         mc->BotsGunSound = engine::AudioClip::Create("botshot", 0.2f);
         root.SetActive(false);
       }};
+}
+
+engine::Prefab SoldierPrefab::Presented(const PresentationData& data) {
+  engine::Prefab bare = Make();
+  return {"Soldier", [bare, data](engine::GameObject& root) {
+            bare.build(root);
+            auto* mc = root.GetComponent<MonsterController>();
+            ImpactEffectsPrefab::AddToSoldier(root, *mc, data, {0.f, kHeadHeight, 0.f},
+                                              {0.f, kBodyCentre, 0.f});
+            engine::GameObject* model = Child(root, "Model", {0.f, 0.f, 0.f});
+            auto* mesh = model->AddComponent<engine::SkinnedMeshRenderer>();
+            mesh->SetSharedMaterial(engine::Material::Create("SoldierSkin"));
+            mc->SoldiersMesh = mesh;
+            auto* animator = model->AddComponent<engine::Animator>();
+            animator->SetController(SoldierController());
+            mc->PlayerAnimator = animator;
+
+            // The ragdoll: the head the living soldier is hit through, and the chest the
+            // death pushes.
+            auto* ragdoll = root.AddComponent<RagDollDeactivator>();
+            ragdoll->CurrentAnimator = animator;
+            engine::GameObject* head = mc->HeadCollider->gameObject();
+            auto* headBody = head->AddComponent<engine::Rigidbody>();
+            headBody->SetMass(kPartMass / 2.f);
+            ragdoll->RagdollComponentList.push_back({headBody, mc->HeadCollider});
+            engine::GameObject* chest = Child(root, "Chest", {0.f, kChestHeight, 0.f});
+            chest->SetTag(std::string(kRagdollTag));
+            chest->SetLayer(Constants::IgnoreRaycastLayer);
+            auto* chestBody = chest->AddComponent<engine::Rigidbody>();
+            chestBody->SetMass(kPartMass);
+            auto* chestBox = chest->AddComponent<engine::BoxCollider>();
+            chestBox->SetSize({0.5f, 0.6f, 0.3f});
+            ragdoll->RagdollComponentList.push_back({chestBody, chestBox});
+            ragdoll->HeadColliderIndex = 0;
+            ragdoll->ChestColliderIndex = 1;
+            for (auto& part : ragdoll->RagdollComponentList) {
+              part.RigidBody->SetIsKinematic(true);
+              part.Collider->SetEnabled(false);
+            }
+            mc->HeadCollider->SetEnabled(true);
+          }};
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "match/GameModeManager.h"
+#include "platform/Services.h"
+#include "platform/testing/FakeAnalytics.h"
 #include "support/BotArena.h"
+#include "support/PresentedFight.h"
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};
@@ -72,6 +76,29 @@ TEST_F(BotArena, SettledFourAgainstFourFrameAllocatesNothing) {
   EXPECT_EQ(made, 0u) << "heap allocations in 1000 settled frames";
   // The window saw soldiers die (and so respawn), not a lull.
   EXPECT_GT(deaths(), deathsBefore);
+}
+
+// The seeded team fight in rain with everything shown (flashes, hit effects, decals, blood,
+// falls, glows, pointers, the feed, the weather), the user firing by auto-shoot: after 60 s
+// what it shows comes from pools, so 20 s more allocate nothing.
+class PresentedFightAllocation : public testing_support::EngineFixture {};
+
+TEST_F(PresentedFightAllocation, SettledPresentedFightAllocatesNothing) {
+  auto analytics = std::make_shared<platform::fakes::FakeAnalytics>();
+  platform::Services::Set<platform::IAnalytics>(analytics);
+  ASSERT_TRUE(testing_support::PresentedFight::Begin(7));
+  MonsterController* user = testing_support::PresentedFight::User();
+  ASSERT_TRUE(user);
+  const int perSecond = static_cast<int>(1.f / testing_support::PresentedFight::kDt);
+  for (int f = 0; f < 60 * perSecond; ++f) testing_support::PresentedFight::Step();
+  const int shotsBefore = user->TotalBulletsFired;
+  std::uint64_t before = allocations.load();
+  for (int f = 0; f < 20 * perSecond; ++f) testing_support::PresentedFight::Step();
+  std::uint64_t made = allocations.load() - before;
+  EXPECT_EQ(made, 0u) << "heap allocations in 20 settled seconds of the presented fight";
+  // The window saw the user fire.
+  EXPECT_GT(user->TotalBulletsFired, shotsBefore);
+  analytics->AnswerDependencyCheck();
 }
 
 }  // namespace

@@ -114,4 +114,19 @@ TEST_F(ImageEffectsTest, ReleasingTwiceOrSomethingElseIsHarmless) {
   EXPECT_TRUE(Log::Contains("not a live temporary"));
 }
 
+TEST_F(ImageEffectsTest, AReleasedTemporaryIsHandedOutAgainForTheSameSize) {
+  // A camera effect takes and gives back images every frame: the same buffers serve again.
+  RenderTexture* first = RenderTexture::GetTemporary(64, 32, 24);
+  RenderTexture::ReleaseTemporary(first);
+  RenderTexture* again = RenderTexture::GetTemporary(64, 32, 24);
+  EXPECT_EQ(again, first);
+  RenderTexture* other = RenderTexture::GetTemporary(64, 32, 0);
+  EXPECT_NE(other, first);
+  EXPECT_EQ(RenderTexture::liveTemporaryCount(), 2);
+  RenderTexture::ReleaseTemporary(again);
+  RenderTexture::ReleaseTemporary(again);  // a second release of a reused one is still caught
+  RenderTexture::ReleaseTemporary(other);
+  EXPECT_EQ(RenderTexture::liveTemporaryCount(), 0);
+}
+
 }  // namespace

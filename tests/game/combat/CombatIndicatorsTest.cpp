@@ -213,12 +213,22 @@ TEST_F(CombatIndicators, OpponentPointersFollowDeathsAndRespawns) {
   ASSERT_TRUE(foes[1]->IsDead());
   EXPECT_EQ(pointers->Players.size(), 3u);
   EXPECT_EQ(pointers->Pointers.size(), 3u);
+  // The dead opponent's pointer is put away hidden, and the next respawn shows it again
+  // instead of making one.
+  const std::int64_t given = pointers->Pointers.back()->GetInstanceID();
+  int shown = 0, hidden = 0;
+  for (int i = 0; i < pointers->transform()->childCount(); ++i)
+    ++(pointers->transform()->GetChild(i)->gameObject()->activeSelf() ? shown : hidden);
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(hidden, 1);
   pointers->RemoveOpponentsPointer(foes[1]->gameObject());  // a second removal changes nothing
   EXPECT_EQ(pointers->Pointers.size(), 3u);
   pointers->AddNewOpponentsPointer(foes[1]->gameObject());
   EXPECT_EQ(pointers->Players.size(), 4u);
   EXPECT_EQ(pointers->Pointers.size(), 4u);
   EXPECT_TRUE(pointers->Pointers.back()->activeSelf());
+  EXPECT_EQ(pointers->transform()->childCount(), 4);
+  EXPECT_NE(pointers->Pointers.back()->GetInstanceID(), given);
 }
 
 TEST_F(CombatIndicators, AimPointerIsOneStaticImage) {

@@ -253,9 +253,22 @@ TEST_F(Impacts, RagdollTakesOverAtDeathAndLetsGoWhenRespawned) {
   EXPECT_GE(glm::length(v), 100.f - 1e-3f);
   EXPECT_LT(glm::length(v), 130.f);
   EXPECT_LT(Vector3::Angle(v, -soldier->transform()->forward()), 0.01f);
+  // The pushed chest flies off; nothing animates the parts, so the respawn puts each back on
+  // the standing body (else the head a bullet must hit would stay where it fell).
+  RunSeconds(0.3f);
+  EXPECT_GT(glm::distance(ragdoll->RagdollComponentList[1].RigidBody->transform()->localPosition(),
+                          glm::vec3(0.f, 1.3f, 0.f)),
+            1.f);
   soldier->SetActive(false);
   soldier->SetActive(true);
   alive();
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 at = ragdoll->RagdollComponentList[static_cast<std::size_t>(i)]
+                             .RigidBody->transform()
+                             ->localPosition();
+    EXPECT_LT(glm::distance(at, glm::vec3(0.f, 1.f + 0.3f * static_cast<float>(i), 0.f)), 1e-4f)
+        << i;
+  }
   ragdoll->ReviveZombie();
   alive();
   // An index outside the list is ignored.
