@@ -43,9 +43,8 @@ ContactTracker::Key ContactTracker::KeyOf(const Pair& p) {
 
 void ContactTracker::Update(btDispatcher* dispatcher) {
   ++step_;
-  // This step's pairs in manifold order of first appearance; storage of earlier steps reused.
+  // One candidate per touching manifold, in manifold order; storage of earlier steps reused.
   std::size_t used = 0;
-  nextKeys_.clear();
   int n = dispatcher->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -79,34 +78,47 @@ void ContactTracker::Update(btDispatcher* dispatcher) {
       for (auto& cp : points) cp.normal = -cp.normal;
       impulse = -impulse;
     }
-    Key key{c0->GetInstanceID(), c1->GetInstanceID()};
-    auto found = std::find(nextKeys_.begin(), nextKeys_.end(), key);
-    Pair* pair = nullptr;
-    if (found == nextKeys_.end()) {
-      if (used == next_.size()) {
-        // Room for a whole manifold (Bullet keeps at most four points), so a pair's points
-        // never grow it in play.
-        next_.emplace_back().contacts.reserve(4);
-      }
-      pair = &next_[used++];
-      nextKeys_.push_back(key);
-      pair->a = c0;
-      pair->b = c1;
-      pair->aId = key.first;
-      pair->bId = key.second;
-      pair->trigger = trigger;
-      pair->contacts.clear();
-      pair->impulse = glm::vec3(0.f);
-    } else {
-      pair = &next_[static_cast<std::size_t>(found - nextKeys_.begin())];
+    if (used == next_.size()) {
+      // Room for a whole manifold (Bullet keeps at most four points), so a pair's points
+      // never grow it in play.
+      next_.emplace_back().contacts.reserve(4);
     }
+    Pair& pair = next_[used++];
+    pair.a = c0;
+    pair.b = c1;
+    pair.aId = c0->GetInstanceID();
+    pair.bId = c1->GetInstanceID();
+    pair.trigger = trigger;
+    pair.contacts.clear();
     for (auto& cp : points) {
       cp.thisCollider = c0;
       cp.otherCollider = c1;
-      pair->contacts.push_back(cp);
+      pair.contacts.push_back(cp);
     }
-    pair->impulse += impulse;
-    pair->step = step_;
+    pair.impulse = impulse;
+    pair.step = step_;
+  }
+
+  // Two manifolds of one pair (compound shapes) make one pair at the place of the first, with
+  // the points of both in manifold order. Sorting indices keeps this O(n log n): a crowded
+  // step has hundreds of manifolds.
+  order_.resize(used);
+  for (std::size_t i = 0; i < used; ++i) order_[i] = static_cast<std::uint32_t>(i);
+  std::sort(order_.begin(), order_.end(), [this](std::uint32_t x, std::uint32_t y) {
+    const Key kx = KeyOf(next_[x]), ky = KeyOf(next_[y]);
+    return kx != ky ? kx < ky : x < y;
+  });
+  dead_.assign(used, 0);
+  for (std::size_t r = 0; r < used;) {
+    std::size_t e = r + 1;
+    Pair& first = next_[order_[r]];
+    for (; e < used && KeyOf(next_[order_[e]]) == KeyOf(first); ++e) {
+      Pair& dup = next_[order_[e]];
+      first.contacts.insert(first.contacts.end(), dup.contacts.begin(), dup.contacts.end());
+      first.impulse += dup.impulse;
+      dead_[order_[e]] = 1;
+    }
+    r = e;
   }
 
   // Enters and stays in manifold order, then exits by key; copies, because callbacks may
@@ -129,22 +141,30 @@ void ContactTracker::Update(btDispatcher* dispatcher) {
     e.phase = phase;
   };
   auto byKey = [](const Pair& p, const Key& k) { return KeyOf(p) < k; };
-  auto known = [&](const Key& k) {
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), k, byKey);
-    return it != pairs_.end() && KeyOf(*it) == k;
+  auto knownIn = [&](const std::vector<Pair>& sorted, std::size_t count, const Key& k) {
+    auto last = sorted.begin() + static_cast<std::ptrdiff_t>(count);
+    auto it = std::lower_bound(sorted.begin(), last, k, byKey);
+    return it != last && KeyOf(*it) == k;
   };
   for (std::size_t i = 0; i < used; ++i)
-    event(next_[i], known(nextKeys_[i]) ? Phase::Stay : Phase::Enter, true);
-  for (const Pair& p : pairs_)
-    if (std::find(nextKeys_.begin(), nextKeys_.end(), KeyOf(p)) == nextKeys_.end())
-      event(p, Phase::Exit, false);
-  // This step's pairs become the known ones, by key; the old storage serves the next step.
-  std::sort(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(used),
+    if (!dead_[i])
+      event(next_[i], knownIn(pairs_, pairs_.size(), KeyOf(next_[i])) ? Phase::Stay : Phase::Enter,
+            true);
+  // This step's pairs, merged ones left out, by key: they become the known ones.
+  std::size_t live = 0;
+  for (std::size_t i = 0; i < used; ++i)
+    if (!dead_[i]) {
+      if (i != live) std::swap(next_[live], next_[i]);
+      ++live;
+    }
+  std::sort(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(live),
             [](const Pair& x, const Pair& y) { return KeyOf(x) < KeyOf(y); });
+  for (const Pair& p : pairs_)
+    if (!knownIn(next_, live, KeyOf(p))) event(p, Phase::Exit, false);
   pairs_.swap(next_);
   // The old known pairs and the spare ones keep their storage for the next step.
-  for (std::size_t i = used; i < pairs_.size(); ++i) next_.push_back(std::move(pairs_[i]));
-  pairs_.resize(used);
+  for (std::size_t i = live; i < pairs_.size(); ++i) next_.push_back(std::move(pairs_[i]));
+  pairs_.resize(live);
   // Callbacks may destroy, disable or move anything; every pointer is re-checked on the way.
   for (std::size_t i = 0; i < events; ++i) Deliver(events_[i].pair, events_[i].phase);
 }

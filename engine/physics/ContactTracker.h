@@ -55,7 +55,9 @@ class ContactTracker {
   // their points, the events), so a steady fight's contacts allocate nothing.
   std::vector<Pair> pairs_;
   std::vector<Pair> next_;
-  std::vector<Key> nextKeys_;
+  // This step's manifolds sorted by key, and which of them merged into an earlier one.
+  std::vector<std::uint32_t> order_;
+  std::vector<char> dead_;
   std::vector<ContactPoint> points_;
   std::vector<Event> events_;
   // The pairs a forgotten collider ended, kept for the next one (a nested forget, from an exit
