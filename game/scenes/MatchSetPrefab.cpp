@@ -101,6 +101,8 @@ UIManagerGameplay* BuildHud(engine::GameObject& hud, engine::GameObject& context
   return ui;
 }
 
+constexpr int kStorySorting = 30;
+
 // A placed piece keeps its prefab's name, which the autopilot and the report read.
 engine::GameObject* Place(const engine::Prefab& prefab, engine::GameObject& parent) {
   engine::GameObject* g = engine::Instantiate(prefab, parent.transform());
@@ -158,6 +160,13 @@ void Build(engine::GameObject& root) {
   purchase->GetComponent<PurchaseBeforeGameplayManager>()->BlackScreenFader =
       Find(*hudObject, "BlackScreenFader");
   start->PurchaseBeforeGameplayPanel = purchase;
+  // The campaign's briefing gate: its button lets the level begin.
+  engine::GameObject* story = engine::GameObject::Create("StoryModePanel", root.transform());
+  MakePanelCanvas(*story, kStorySorting);
+  MakeButton("StartGamePlayPressedFromInfoPanel", *story, {0.f, -400.f}, start,
+             "StartGamePlayPressedFromInfoPanel");
+  story->SetActive(false);
+  start->StoryModePanel = story;
 
   Place(MatchSoundPrefabs::AudioManagerPrefab(), root);
   Place(MatchSoundPrefabs::Announcer(), root);
