@@ -240,8 +240,13 @@ bool PlaySession::CheckOptions() const {
 
 bool PlaySession::CheckLocks() const {
   const PlayOptions& o = options_;
-  // The balance as saved; a first start has the new player's.
-  const SavedState saved = ReadSavedState();
+  // The balance as saved; a first start has the new player's (and reading leaves no folder).
+  std::error_code ec;
+  const bool started =
+      fs::exists(fs::path(engine::Application::persistentDataPath()) /
+                     std::string(PlayerConstantDataMainMenu::PERSONALINFOPATH),
+                 ec);
+  const SavedState saved = started ? ReadSavedState() : SavedState{};
   const PlayerEditorData player = PlayerEditorData::Load();
   auto value = [&](const char* name, long long fallback) {
     auto it = saved.values.find(name);
