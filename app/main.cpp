@@ -34,20 +34,22 @@ int main(int argc, char** argv) {
                    "e.g. --gun sniper");
   play->add_option("--level", options.level,
                    "Campaign level with --mode campaign (default 1; must be open); e.g. --level 3");
-  play->add_option(
-      "--matches", options.matches,
-      "Team matches in a row (default 1), each from \"GameStarter\"; e.g. --matches 3");
+  play->add_option("--matches", options.matches,
+                   "Team matches in a row (default 1), each from the screen the last one leads to; "
+                   "e.g. --matches 3");
   play->add_flag("--direct", options.direct,
                  "Test road: straight into a team match on any map and weather it offers, "
                  "locked or not (default rain); e.g. --direct --map scifi");
   play->add_flag("--realtime", options.realtime,
                  "Pace the game to the wall clock; e.g. --realtime");
-  app.footer(
+  play->footer(
       "Examples:\n"
       "  fps play                                  a team match through the menus\n"
       "  fps play --matches 3 --data-dir /tmp/s    three matches, back to the main menu\n"
       "  fps play --mode campaign --level 1        campaign level 1 through the chapters\n"
       "  fps play --direct --seed 7                the seeded test match");
+  // `fps --help` shows the play command's options too: it is the only command.
+  app.footer([play] { return "\n" + play->help("fps play", CLI::AppFormatMode::Sub); });
 
   CLI11_PARSE(app, argc, argv);
   if (!*play) {
