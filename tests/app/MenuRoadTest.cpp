@@ -6,8 +6,12 @@
 
 #include "PlayCommand.h"
 #include "core/ExtentionMethods.h"
+#include "core/FileManagerMainMenu.h"
+#include "core/PersonalInfoMainMenu.h"
+#include "core/PlayerConstantDataMainMenu.h"
 #include "engine/Engine.h"
 #include "engine/storage/Application.h"
+#include "match/MapPartsManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -105,6 +109,28 @@ TEST_F(MenuRoad, ACampaignLevelThroughTheChapterScreens) {
       << testing::PrintToString(run.result.menuPresses);
   EXPECT_EQ(run.result.endScene, "SkinUnlock");
   EXPECT_EQ(SavedAfter(run.out, "games"), 1);
+}
+
+// A locked map is opened on the way by the game's own unlock when the balance covers it.
+TEST_F(MenuRoad, ALockedMapIsBoughtOnTheWayWhenTheCashCoversIt) {
+  engine::Application::SetPersistentDataPath(Folder("rich"));
+  PersonalInfoMainMenu rich;
+  rich.TotalCash = 12000;
+  rich.TotalGold = 100;
+  ASSERT_TRUE(FileManagerMainMenu::GetInstance().SerializeAndSave(
+      rich, std::string(PlayerConstantDataMainMenu::PERSONALINFOPATH), 1.0f));
+  PlayOptions options = Seeded();
+  options.map = "winter";
+  const Run run = Play(options, "rich");
+  ASSERT_EQ(run.result.exitCode, 0) << run.out;
+  EXPECT_TRUE(InOrder(run.result.menuPresses,
+                      {"FourVsFourPressed", "ShowUnlockPanelWinter", "BuyWithCashButton",
+                       "SetSunnyMode", "ScarPressed", "StartGameButton"}))
+      << testing::PrintToString(run.result.menuPresses);
+  // The match just played was on the winter map.
+  EXPECT_EQ(MapPartsManager::_mapPart, 4);
+  EXPECT_GE(SavedAfter(run.out, "cash"), 0);
+  EXPECT_EQ(engine::Prefs::GetInt("iswinterunlocked", 0), 1);
 }
 
 // What cannot apply is refused before anything is read or written.
