@@ -65,7 +65,8 @@ bool MenuPilot::Press(const std::string& name) {
 
 void MenuPilot::Step() {
   engine::Scene* active = engine::SceneManager::GetActiveScene();
-  const std::string scene = active ? active->name() : std::string();
+  static const std::string kNoScene;
+  const std::string& scene = active ? active->name() : kNoScene;
   if (scene != scene_) {
     scene_ = scene;
     sceneSince_ = engine::Time::unscaledTime;

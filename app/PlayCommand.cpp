@@ -242,10 +242,9 @@ bool PlaySession::CheckLocks() const {
   const PlayOptions& o = options_;
   // The balance as saved; a first start has the new player's (and reading leaves no folder).
   std::error_code ec;
-  const bool started =
-      fs::exists(fs::path(engine::Application::persistentDataPath()) /
-                     std::string(PlayerConstantDataMainMenu::PERSONALINFOPATH),
-                 ec);
+  const bool started = fs::exists(fs::path(engine::Application::persistentDataPath()) /
+                                      std::string(PlayerConstantDataMainMenu::PERSONALINFOPATH),
+                                  ec);
   const SavedState saved = started ? ReadSavedState() : SavedState{};
   const PlayerEditorData player = PlayerEditorData::Load();
   auto value = [&](const char* name, long long fallback) {
@@ -412,7 +411,9 @@ bool PlaySession::Step() {
   engine::Runtime::Get().Frame(kStep);
   ++frames_;
   engine::Scene* active = engine::SceneManager::GetActiveScene();
-  const std::string scene = active ? active->name() : std::string();
+  static const std::string kNoScene;
+  // A reference, not a copy: no allocation a frame.
+  const std::string& scene = active ? active->name() : kNoScene;
   if (!inMatch_ && !MenuScene(scene) && GameManager::GetInstance()) {
     inMatch_ = true;
     if (!pilot_) pilot_ = MakeLevelPilot(options_.mode);
@@ -434,9 +435,10 @@ PlayResult PlaySession::Finish() {
   result.frames = frames_;
   result.seconds = engine::Time::timeExact;
   const std::string failure = menus_ ? menus_->Failure() : std::string();
-  if (!failure.empty())
+  if (!failure.empty()) {
     std::fprintf(out_, "The road stopped: %s.\n", failure.c_str());
-  else if (ended_.empty())
+    std::fprintf(stderr, "fps play: %s\n", failure.c_str());
+  } else if (ended_.empty())
     std::fprintf(out_, "The %s did not end within %.0f s of game time.\n",
                  options_.mode == "campaign" ? "level" : "match",
                  static_cast<double>(options_.maxSeconds) * options_.matches);

@@ -93,7 +93,7 @@ class PlaySession {
   bool rewardsShown_ = false, inMatch_ = false, endSeen_ = false, allSaved_ = true,
        allRewarded_ = true;
   int matchesDone_ = 0;
-  std::string ended_, kills_, endState_, lastScene_;
+  std::string ended_, kills_, endState_;
 };
 
 // Plays the match in the current process, printing the report to `out`.
