@@ -201,6 +201,9 @@ std::string EndState() {
 int RunPlay(const PlayOptions& options) {
   const PlayResult result = PlayMatch(options, stdout);
   engine::Application::Quit();
+  // The scenes go while the engine's registries they leave are still alive, not in the
+  // unordered teardown at exit.
+  engine::Runtime::Reset();
   return result.exitCode;
 }
 
