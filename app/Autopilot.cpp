@@ -104,8 +104,11 @@ bool Autopilot::ShownFor(const char* name, float seconds) {
 
 void Autopilot::PressButtons() {
   auto* game = GameManager::GetInstance();
-  // The start panel: nothing bought, the fight is on.
-  if (StartGamePlayManager::WaitForGameToStart) Press("PurchaseCloseButton");
+  // The campaign's briefing, read, then the start panel: nothing bought, the fight is on.
+  if (StartGamePlayManager::WaitForGameToStart) {
+    if (ShownFor("StoryStartButton", kReadTime)) Press("StoryStartButton");
+    Press("PurchaseCloseButton");
+  }
   if (!game) return;
   // The extra-time offer (the match stands still meanwhile): watch the video; with none, take
   // the answer and go on.
@@ -129,6 +132,9 @@ void Autopilot::PressButtons() {
       continued_ = true;
     // After the payout the unlock progress shows what the next wins buy; read it and go on.
     if (continued_ && ShownFor("UnlockNextButton", kReadTime)) Press("UnlockNextButton");
+    // After a campaign level, the team-match announcement: on with the campaign.
+    if (continued_ && ShownFor("ContinueCampaignButton", kReadTime))
+      Press("ContinueCampaignButton");
     return;
   }
 

@@ -15,12 +15,12 @@ class Transform;
 }  // namespace engine
 
 // Plays a team match as a player would: presses the buttons a player presses, by object name
-// (the start panel's close, reload, the health kit, the extra-time video, continue, doubling),
-// and drives the user's soldier through the touch controls only: the joystick along the route
-// it stands on toward the fight (the walkable path to the route's far end, then to the nearest
-// opponent), a view drag toward the nearest opponent in view with a clear line, and the shoot
-// area held while the crosshair is on that opponent. It reads the game's state to decide, never to
-// act.
+// (the briefing's start, the start panel's close, reload, the health kit, the extra-time video,
+// continue, doubling), and drives the user's soldier through the touch controls only: the joystick
+// along the route it stands on toward the fight (the walkable path to the route's far end, then to
+// the nearest opponent), a view drag toward the nearest opponent in view with a clear line, and the
+// shoot area held while the crosshair is on that opponent. It reads the game's state to decide,
+// never to act.
 class Autopilot {
  public:
   // Call once per frame, after the frame.

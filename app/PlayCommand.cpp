@@ -9,18 +9,25 @@
 
 #include "Autopilot.h"
 #include "CampaignEntry.h"
+#include "CampaignPilot.h"
+#include "LevelPilot.h"
+#include "MenuPilot.h"
 #include "PlayReport.h"
 #include "combat/MonsterController.h"
 #include "combat/WhoKillsWhomDisplay.h"
 #include "core/Constants.h"
+#include "core/EditorDataFile.h"
 #include "core/FileManagerMainMenu.h"
+#include "core/GunCatalogueData.h"
 #include "core/PersonalInfoMainMenu.h"
 #include "core/PlayerConstantDataMainMenu.h"
+#include "core/PlayerEditorData.h"
 #include "core/PurchaseRecord.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
 #include "engine/storage/Application.h"
 #include "match/AchievementPanelControler.h"
+#include "match/CampaignLevelsData.h"
 #include "match/GameComponentsDoNotDestroy.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
@@ -41,11 +48,72 @@ constexpr std::string_view kBootScene = "PlayBoot";
 struct MapChoice {
   std::string_view option, map;
   int part;
+  // The weathers its weather panel offers; none on the science-fiction map.
+  bool rain, snow;
 };
-constexpr MapChoice kMaps[] = {{"industrial", Constants::IndustrialMap, 1},
-                               {"dirt", Constants::DirtMap, 3},
-                               {"winter", Constants::WinterMap, 4},
-                               {"scifi", Constants::SciFiMap, 5}};
+constexpr MapChoice kMaps[] = {{"industrial", Constants::IndustrialMap, 1, true, false},
+                               {"dirt", Constants::DirtMap, 3, true, false},
+                               {"winter", Constants::WinterMap, 4, true, true},
+                               {"scifi", Constants::SciFiMap, 5, false, false}};
+
+struct GunChoice {
+  std::string_view option, button;
+};
+constexpr GunChoice kGuns[] = {{"scar", "Scar"}, {"ar15", "AR15"}, {"sniper", "Sniper"}};
+
+const MapChoice* MapOf(std::string_view option) {
+  for (const MapChoice& m : kMaps)
+    if (m.option == option) return &m;
+  return nullptr;
+}
+
+const GunChoice* GunOf(std::string_view option) {
+  for (const GunChoice& g : kGuns)
+    if (g.option == option) return &g;
+  return nullptr;
+}
+
+// The weather played: the option, else rain on the direct road and sunny through the menus;
+// the science-fiction map has none.
+std::string WeatherOf(const PlayOptions& o, const MapChoice& map) {
+  if (!o.weather.empty()) return o.weather;
+  if (!map.rain) return "sunny";
+  return o.direct ? "rain" : "sunny";
+}
+
+int CampaignLevelCount() {
+  return static_cast<int>(
+      CampaignLevelsData::Load(static_cast<int>(GunCatalogueData::Load().guns.size()))
+          .levels.size());
+}
+
+// The scenes outside a match: the splash, the main menu, "GameStarter" and the skin offer.
+bool MenuScene(std::string_view scene) {
+  return scene == "Splash" || scene == Constants::MainMenuScene ||
+         scene == Constants::GameStarterScene || scene == Constants::SkinUnlockScene;
+}
+
+bool Refuse(const std::string& why) {
+  std::fprintf(stderr, "fps play: %s\n", why.c_str());
+  return false;
+}
+
+// The pilot inside a match or level, by game mode: the one place to choose it. A campaign
+// level gets the pilot of its mission; a shelter level, which it cannot play yet, the team
+// match's, which fights until the clock ends it.
+std::unique_ptr<LevelPilot> MakeLevelPilot(const PlayOptions& o) {
+  if (o.mode == "campaign") {
+    const CampaignLevelsData data =
+        CampaignLevelsData::Load(static_cast<int>(GunCatalogueData::Load().guns.size()));
+    if (o.level >= 1 && o.level <= static_cast<int>(data.levels.size())) {
+      const int mission = data.levels[static_cast<std::size_t>(o.level - 1)].ModeForThisLevel;
+      if (mission >= 0 && mission <= static_cast<int>(CampaignPilot::Mission::Safeguard))
+        return std::make_unique<LevelPilotOf<CampaignPilot>>(
+            static_cast<CampaignPilot::Mission>(mission), o.lose);
+    }
+  }
+  return std::make_unique<LevelPilotOf<Autopilot>>();
+}
 
 // Straight from the files: reading through the live profile would run its first-run seeding
 // again and overwrite what was saved.
@@ -146,35 +214,126 @@ std::string EndState() {
 int RunPlay(const PlayOptions& options) {
   const PlayResult result = PlayMatch(options, stdout);
   engine::Application::Quit();
+  // The scenes go while the engine's registries they leave are still alive, not in the
+  // unordered teardown at exit.
+  engine::Runtime::Reset();
   return result.exitCode;
 }
 
 PlaySession::PlaySession(const PlayOptions& options, std::FILE* out)
-    : options_(options),
-      out_(out),
-      report_(std::make_unique<PlayReport>(out, kReportSample)),
-      pilot_(std::make_unique<Autopilot>()) {}
+    : options_(options), out_(out), report_(std::make_unique<PlayReport>(out, kReportSample)) {}
 
 PlaySession::~PlaySession() = default;
 
-bool PlaySession::Begin() {
-  if (options_.mode != "team") {
-    std::fprintf(stderr, "fps play: only --mode team can be played yet\n");
-    return false;
+bool PlaySession::CheckOptions() const {
+  const PlayOptions& o = options_;
+  if (o.mode != "team" && o.mode != "campaign")
+    return Refuse("--mode must be team or campaign, not \"" + o.mode + "\"");
+  const MapChoice* map = MapOf(o.map);
+  if (!map) return Refuse("--map must be industrial, dirt, winter or scifi, not \"" + o.map + "\"");
+  if (!o.weather.empty() && o.weather != "sunny" && o.weather != "rain" && o.weather != "snow")
+    return Refuse("--weather must be sunny, rain or snow, not \"" + o.weather + "\"");
+  if (o.mode == "team") {
+    if (!map->rain && !o.weather.empty())
+      return Refuse("the scifi map offers no weather choice; leave out --weather");
+    if (o.weather == "snow" && !map->snow)
+      return Refuse("the " + o.map + " map offers sunny or rain, not snow");
   }
-  const MapChoice* map = nullptr;
-  for (const MapChoice& m : kMaps)
-    if (m.option == options_.map) map = &m;
-  if (!map) {
-    std::fprintf(stderr, "fps play: --map must be industrial, dirt, winter or scifi\n");
-    return false;
+  if (!GunOf(o.gun)) return Refuse("--gun must be scar, ar15 or sniper, not \"" + o.gun + "\"");
+  if (o.matches < 1) return Refuse("--matches must be at least 1");
+  if (o.lose && o.mode != "campaign")
+    return Refuse("--lose plays a campaign level to a loss; use it with --mode campaign");
+  if (o.direct && o.matches != 1) return Refuse("--direct plays one match; leave out --matches");
+  if (o.mode == "campaign") {
+    if (o.matches != 1)
+      return Refuse("--matches counts team matches; a campaign run plays one level");
+    const int count = CampaignLevelCount();
+    if (o.level < 1 || o.level > count)
+      return Refuse("--level must be 1 to " + std::to_string(count) + ", not " +
+                    std::to_string(o.level));
   }
-  if (options_.weather != "sunny" && options_.weather != "rain" && options_.weather != "snow") {
-    std::fprintf(stderr, "fps play: --weather must be sunny, rain or snow\n");
-    return false;
-  }
+  return true;
+}
 
+bool PlaySession::CheckLocks() const {
+  const PlayOptions& o = options_;
+  // The balance as saved; a first start has the new player's (and reading leaves no folder).
+  std::error_code ec;
+  const bool started = fs::exists(fs::path(engine::Application::persistentDataPath()) /
+                                      std::string(PlayerConstantDataMainMenu::PERSONALINFOPATH),
+                                  ec);
+  const SavedState saved = started ? ReadSavedState() : SavedState{};
+  const PlayerEditorData player = PlayerEditorData::Load();
+  auto value = [&](const char* name, long long fallback) {
+    auto it = saved.values.find(name);
+    return it == saved.values.end() ? fallback : it->second;
+  };
+  const long long cash = value("cash", player.DefaultCash);
+  const long long gold = value("gold", player.DefaultGold);
+  using engine::Prefs;
+  if (o.mode == "campaign") {
+    const int highest = Prefs::GetInt(Constants::NewModesCurrentHighestLevel, 1);
+    if (o.level > highest)
+      return Refuse("level " + std::to_string(o.level) + " is locked: levels 1 to " +
+                    std::to_string(highest) + " are open");
+    return true;
+  }
+  const MapChoice& map = *MapOf(o.map);
+  EditorDataFile prices("game_starter.json");
+  const nlohmann::json empty = nlohmann::json::object();
+  auto group = [&](const nlohmann::json& parent, const char* where, std::string_view key) {
+    const nlohmann::json* g = prices.Object(parent, where, key, false);
+    return g ? *g : empty;
+  };
+  auto affordable = [&](const nlohmann::json& g, const char* where, const char* cashKey,
+                        const char* goldKey, int cashPrice, int goldPrice) {
+    return cash >= prices.Int(g, where, cashKey, cashPrice, 0) ||
+           gold >= prices.Int(g, where, goldKey, goldPrice, 0);
+  };
+  const bool winter = map.part == 4, scifi = map.part == 5;
+  if (winter || scifi) {
+    const bool open =
+        Prefs::GetInt(winter ? Constants::IsWinterMapUnlocked : Constants::IsSciFiMapUnlocked, 0) ==
+        1;
+    const nlohmann::json g = group(group(prices.root(), "", "unlockNow"), "unlockNow", map.map);
+    if (!open && !affordable(g, "unlockNow", "MapCashPrice", "MapGoldPrice", winter ? 10000 : 20000,
+                             winter ? 1000 : 2000))
+      return Refuse("the " + o.map + " map is locked, and " + std::to_string(cash) + " cash and " +
+                    std::to_string(gold) + " gold do not buy its unlock");
+  }
+  const std::string weather = WeatherOf(o, map);
+  if (weather == "sunny" || !map.rain) return true;
+  const bool snow = weather == "snow";
+  const std::string_view mapKey =
+      map.part == 1 ? (snow ? Constants::SnowUnlockedForInsustrialMap
+                            : Constants::RainUnlockedForIndustrialMap)
+      : map.part == 3
+          ? (snow ? Constants::SnowUnlockedForDirtmap : Constants::RainUnlockedForDirtMap)
+          : (snow ? Constants::SnowUnlockedForWinterMap : Constants::RainUnlockedForWinterMap);
+  const bool open =
+      Prefs::GetInt(snow ? Constants::IsSnowModeUnlocked : Constants::IsRainModeUnlocked, 0) == 1 ||
+      Prefs::GetInt(mapKey, 0) == 1;
+  const nlohmann::json g = group(prices.root(), "", "weather");
+  if (!open &&
+      !(snow ? affordable(g, "weather", "SnowModeCashPrice", "SnowModeGoldPrice", 5000, 500)
+             : affordable(g, "weather", "RainModeCashPrice", "RainModeGoldPrice", 3000, 300)))
+    return Refuse(weather + " weather on the " + o.map + " map is locked, and " +
+                  std::to_string(cash) + " cash and " + std::to_string(gold) +
+                  " gold do not buy its unlock");
+  return true;
+}
+
+bool PlaySession::Begin() {
+  if (!CheckOptions()) return false;
   engine::Random::InitState(options_.seed);
+  report_->SetSoundFilter(AnnouncedSound);
+  return options_.direct ? BeginDirect() : BeginMenus();
+}
+
+bool PlaySession::BeginDirect() {
+  const MapChoice* map = MapOf(options_.map);
+  const std::string weather = WeatherOf(options_, *map);
+  pilot_ = MakeLevelPilot(options_);
   BuildList::Register();
   engine::SceneManager::RegisterScene(std::string(kBootScene), [](engine::Scene&) {
     engine::Instantiate(PersistentDataPrefab::Make());
@@ -190,24 +349,45 @@ bool PlaySession::Begin() {
   GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
   MapPartsManager::CurrentMap = std::string(map->map);
   MapPartsManager::_mapPart = map->part;
-  RainAndSnowModeManagerGameStarter::IsRainMode = options_.weather == "rain";
-  RainAndSnowModeManagerGameStarter::IsSnowMode = options_.weather == "snow";
+  RainAndSnowModeManagerGameStarter::IsRainMode = weather == "rain";
+  RainAndSnowModeManagerGameStarter::IsSnowMode = weather == "snow";
   std::fprintf(out_, "fps %s: team match on %s in %s weather, seed %u\n",
-               engine::Application::version().c_str(), map->map.data(), options_.weather.c_str(),
+               engine::Application::version().c_str(), map->map.data(), weather.c_str(),
                options_.seed);
   engine::SceneManager::LoadScene(Constants::GameComponentsScene);
-  report_->SetSoundFilter(AnnouncedSound);
   wallStart_ = std::chrono::steady_clock::now();
   return true;
 }
 
-bool PlaySession::Step() {
-  if (!ended_.empty() || engine::Time::unscaledTime >= options_.maxSeconds) return false;
-  engine::Runtime::Get().Frame(kStep);
-  ++frames_;
-  pilot_->Step();
-  report_->Observe();
-  if (auto* feed = WhoKillsWhomDisplay::GetInstance())
+bool PlaySession::BeginMenus() {
+  if (!CheckLocks()) return false;
+  const MapChoice* map = MapOf(options_.map);
+  MenuPlan plan;
+  plan.campaign = options_.mode == "campaign";
+  plan.mapNumber = map->part;
+  plan.weather = WeatherOf(options_, *map);
+  plan.gun = std::string(GunOf(options_.gun)->button);
+  plan.level = options_.level;
+  menus_ = std::make_unique<MenuPilot>(plan);
+  BuildList::Register();
+  before_ = std::make_unique<SavedState>(ReadSavedState());
+  if (plan.campaign)
+    std::fprintf(out_, "fps %s: campaign level %d through the menus, seed %u\n",
+                 engine::Application::version().c_str(), options_.level, options_.seed);
+  else
+    std::fprintf(out_, "fps %s: %d team match%s on %s in %s weather through the menus, seed %u\n",
+                 engine::Application::version().c_str(), options_.matches,
+                 options_.matches == 1 ? "" : "es", map->map.data(), plan.weather.c_str(),
+                 options_.seed);
+  engine::SceneManager::LoadScene(0);
+  wallStart_ = std::chrono::steady_clock::now();
+  return true;
+}
+
+void PlaySession::ObserveMatch() {
+  if (auto* feed = WhoKillsWhomDisplay::GetInstance()) {
+    // Each match has a feed of its own.
+    if (feed->Lines.size() < feedSeen_) feedSeen_ = 0;
     for (; feedSeen_ < feed->Lines.size(); ++feedSeen_) {
       const auto& line = feed->Lines[feedSeen_];
       const std::string said = "Kill " + line.killer + " > " + line.victim +
@@ -215,14 +395,51 @@ bool PlaySession::Step() {
       report_->Say(said);
       kills_ += said + "\n";
     }
+  }
   auto* game = GameManager::GetInstance();
-  if (endState_.empty() && game && game->IsGameFinished) endState_ = EndState();
+  if (!endSeen_ && game && game->IsGameFinished) {
+    endSeen_ = true;
+    endState_ += EndState();
+  }
   // The end screens are looked for only once the match is over.
   if (!rewardsShown_ && game && game->IsGameFinished)
     if (auto* rewards = AchievementPanelControler::GetInstance())
       rewardsShown_ = rewards->gameObject()->activeInHierarchy();
-  const std::string& scene = engine::SceneManager::GetActiveScene()->name();
-  if (scene == Constants::GameStarterScene || scene == Constants::MainMenuScene) ended_ = scene;
+}
+
+void PlaySession::MatchLeft(const std::string& scene) {
+  ++matchesDone_;
+  allSaved_ = allSaved_ && GameComponentsDoNotDestroy::MatchStatisticsSaved;
+  allRewarded_ = allRewarded_ && rewardsShown_;
+  report_->Say("Continue asks for \"" + scene + "\"");
+  inMatch_ = endSeen_ = false;
+  feedSeen_ = 0;
+  if (!options_.direct) pilot_.reset();
+  if (matchesDone_ >= options_.matches)
+    ended_ = scene;
+  else
+    rewardsShown_ = false;
+}
+
+bool PlaySession::Step() {
+  const float limit = options_.maxSeconds * static_cast<float>(options_.matches);
+  if (!ended_.empty() || engine::Time::unscaledTime >= limit) return false;
+  if (menus_ && !menus_->Failure().empty()) return false;
+  engine::Runtime::Get().Frame(kStep);
+  ++frames_;
+  engine::Scene* active = engine::SceneManager::GetActiveScene();
+  static const std::string kNoScene;
+  // A reference, not a copy: no allocation a frame.
+  const std::string& scene = active ? active->name() : kNoScene;
+  if (!inMatch_ && !MenuScene(scene) && GameManager::GetInstance()) {
+    inMatch_ = true;
+    if (!pilot_) pilot_ = MakeLevelPilot(options_);
+  }
+  if (inMatch_ && MenuScene(scene)) MatchLeft(scene);
+  if (pilot_) pilot_->Step();
+  if (menus_ && !inMatch_ && ended_.empty()) menus_->Step();
+  report_->Observe();
+  if (inMatch_) ObserveMatch();
   if (options_.realtime)
     std::this_thread::sleep_until(wallStart_ +
                                   std::chrono::duration<double>(engine::Time::unscaledTimeExact));
@@ -232,28 +449,39 @@ bool PlaySession::Step() {
 PlayResult PlaySession::Finish() {
   PlayResult result;
   report_->Flush();
-  const bool saved = GameComponentsDoNotDestroy::MatchStatisticsSaved;
   result.frames = frames_;
   result.seconds = engine::Time::timeExact;
-  if (ended_.empty())
-    std::fprintf(out_, "The match did not end within %.0f s of game time.\n",
-                 static_cast<double>(options_.maxSeconds));
-  else
-    report_->Say("Continue asks for \"" + ended_ + "\"");
+  const std::string failure = menus_ ? menus_->Failure() : std::string();
+  if (!failure.empty()) {
+    std::fprintf(out_, "The road stopped: %s.\n", failure.c_str());
+    std::fprintf(stderr, "fps play: %s\n", failure.c_str());
+  } else if (ended_.empty())
+    std::fprintf(out_, "The %s did not end within %.0f s of game time.\n",
+                 options_.mode == "campaign" ? "level" : "match",
+                 static_cast<double>(options_.maxSeconds) * options_.matches);
   const SavedState after = ReadSavedState();
   if (before_) PrintChanges(out_, *before_, after);
   result.summary = kills_ + endState_ + "wallet " + std::to_string(RemoteValueFetch::TotalCash) +
                    " cash " + std::to_string(RemoteValueFetch::TotalGold) + " gold\n";
   result.hash = Fnv1a(result.summary);
+  const bool rewarded = matchesDone_ > 0 && allRewarded_;
+  const bool saved = matchesDone_ > 0 && allSaved_;
   std::fprintf(out_, "Match hash: %016llx\n", static_cast<unsigned long long>(result.hash));
-  std::fprintf(out_, "Rewards shown: %s; match saved: %s\n", rewardsShown_ ? "yes" : "no",
+  if (!options_.direct)
+    std::fprintf(out_, "Played %d of %d; the run ends in \"%s\"\n", matchesDone_, options_.matches,
+                 ended_.c_str());
+  std::fprintf(out_, "Rewards shown: %s; match saved: %s\n", rewarded ? "yes" : "no",
                saved ? "yes" : "no");
-  result.exitCode = !ended_.empty() && rewardsShown_ && saved ? 0 : 1;
+  result.exitCode = failure.empty() && !ended_.empty() && rewarded && saved ? 0 : 1;
+  result.matches = matchesDone_;
+  result.endScene = ended_;
+  if (menus_) result.menuPresses = menus_->Presses();
   return result;
 }
 
 PlayResult PlayMatch(const PlayOptions& options, std::FILE* out) {
-  if (options.mode == "campaign") return PlayCampaignLevel(options, out);
+  // The direct campaign entry is its own session; through the menus a level is a match.
+  if (options.mode == "campaign" && options.direct) return PlayCampaignLevel(options, out);
   PlaySession session(options, out);
   if (!session.Begin()) return {};
   while (session.Step()) {

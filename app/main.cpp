@@ -13,18 +13,47 @@ int main(int argc, char** argv) {
 
   std::string dataDir;
   PlayOptions options;
-  auto* play = app.add_subcommand("play", "Play a team match with the autopilot");
+  auto* play = app.add_subcommand(
+      "play",
+      "Play as a player: from the splash through the menus into a team match (or a campaign "
+      "level) and back, with the autopilot");
   play->add_option("--data-dir", dataDir,
-                   "Folder for saved progress (default: $FPS_DATA_DIR, "
-                   "else the XDG data home)");
-  play->add_option("--seed", options.seed, "Random seed of the match (default 1)");
-  play->add_option("--mode", options.mode, "Game mode: team (default), campaign");
-  play->add_option("--map", options.map, "Map: industrial, dirt (default), winter, scifi");
-  play->add_option("--weather", options.weather, "Weather: sunny, rain (default), snow");
-  play->add_flag("--realtime", options.realtime, "Pace the game to the wall clock");
-  play->add_flag("--direct", options.direct, "Enter the match directly, without the menus");
-  play->add_option("--level", options.level, "Campaign level to play (with --mode campaign)");
-  play->add_flag("--lose", options.lose, "Campaign: play the level to a loss");
+                   "Folder for saved progress (default: $FPS_DATA_DIR, else the XDG data home); "
+                   "e.g. --data-dir /tmp/fps-save");
+  play->add_option("--seed", options.seed, "Random seed of the run (default 1); e.g. --seed 7");
+  play->add_option("--mode", options.mode,
+                   "Game mode: team (default) or campaign; e.g. --mode campaign --level 2");
+  play->add_option("--map", options.map,
+                   "Team-match map: industrial, dirt (default), winter, scifi; a locked map is "
+                   "bought on the way when the balance allows; e.g. --map winter");
+  play->add_option("--weather", options.weather,
+                   "Weather the map offers: sunny (default through the menus), rain, snow (winter "
+                   "only); none on scifi; e.g. --weather rain");
+  play->add_option("--gun", options.gun,
+                   "Gun taken into the match: scar (default), ar15, sniper; "
+                   "e.g. --gun sniper");
+  play->add_option("--level", options.level,
+                   "Campaign level with --mode campaign (default 1; must be open); e.g. --level 3");
+  play->add_option("--matches", options.matches,
+                   "Team matches in a row (default 1), each from the screen the last one leads to; "
+                   "e.g. --matches 3");
+  play->add_flag("--direct", options.direct,
+                 "Test road: straight into a team match on any map and weather it offers, "
+                 "locked or not (default rain), or into any campaign level; e.g. --direct "
+                 "--map scifi");
+  play->add_flag("--lose", options.lose,
+                 "Campaign: the pilot plays the level to a loss; e.g. --mode campaign --level 5 "
+                 "--lose");
+  play->add_flag("--realtime", options.realtime,
+                 "Pace the game to the wall clock; e.g. --realtime");
+  play->footer(
+      "Examples:\n"
+      "  fps play                                  a team match through the menus\n"
+      "  fps play --matches 3 --data-dir /tmp/s    three matches, back to the main menu\n"
+      "  fps play --mode campaign --level 1        campaign level 1 through the chapters\n"
+      "  fps play --direct --seed 7                the seeded test match");
+  // `fps --help` shows the play command's options too: it is the only command.
+  app.footer([play] { return "\n" + play->help("fps play", CLI::AppFormatMode::Sub); });
 
   CLI11_PARSE(app, argc, argv);
   if (!*play) {

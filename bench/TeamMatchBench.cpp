@@ -36,6 +36,7 @@ void FreshProcess() {
 PlayOptions Seeded() {
   PlayOptions options;
   options.seed = 7;
+  options.direct = true;
   return options;
 }
 

@@ -29,6 +29,7 @@
 #include "match/CampaignLevelsData.h"
 #include "scenes/MenuUi.h"
 #include "services/AdRequestHandler.h"
+#include "services/DontReportAnrTest.h"
 #include "services/FireBaseInitializer.h"
 #include "services/FlagImageDownloader.h"
 #include "services/HomeBGImageDownloader.h"
@@ -60,6 +61,8 @@ void MainMenuScene::Build(engine::Scene&) {
   levels->AddComponent<LevelsListManager>();
   GameObject::Create("RemoteConfig")->AddComponent<RemoteConfigValues>();
   GameObject::Create("Analytics")->AddComponent<FireBaseInitializer>();
+  // The home page's copy of the not-responding watchdog: it starts the watchdog each visit.
+  GameObject::Create("AnrWatchdog")->AddComponent<DontReportAnrTest>()->IsHomePageInstance = true;
   GameObject* downloaders = GameObject::Create("ImageDownloaders");
   downloaders->AddComponent<FlagImageDownloader>();
   downloaders->AddComponent<HomeBGImageDownloader>();

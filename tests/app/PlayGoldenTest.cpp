@@ -20,6 +20,7 @@ class PlayGolden : public testing_support::EngineFixture {
     engine::Application::SetPersistentDataPath(dataDir() + "/" + folder);
     PlayOptions options;
     options.seed = 7;
+    options.direct = true;
     std::FILE* quiet = std::fopen("/dev/null", "w");
     PlayResult result = PlayMatch(options, quiet);
     std::fclose(quiet);

@@ -10,6 +10,9 @@
 #include "frontend/MenuMusic.h"
 #include "frontend/SettingsMainMenu.h"
 #include "frontend/TermsAndConditonManager.h"
+#include "platform/Services.h"
+#include "platform/testing/NativeBridgeDouble.h"
+#include "services/DontReportAnrTest.h"
 #include "services/RemoteConfigValues.h"
 #include "support/FrontEndScenes.h"
 
@@ -129,6 +132,30 @@ TEST_F(Home, MenuMusicPlaysAtTheSettingsVolume) {
   ASSERT_NE(music, nullptr);
   EXPECT_TRUE(music->isPlaying());
   EXPECT_FLOAT_EQ(music->volume, 0.7f);
+}
+
+TEST_F(Home, TheHomePagesWatchdogIsCreatedOnceAndStartedOnEachVisit) {
+  auto bridge = std::make_shared<platform::NativeBridgeDouble>();
+  platform::Services::Set<platform::INativeBridge>(bridge);
+  OpenMainMenu();
+  OpenGameStarter();
+  OpenMainMenu();
+  EXPECT_EQ(bridge->CountOf("ANRSupervisor", "create"), 1);
+  EXPECT_EQ(bridge->CountOf("ANRSupervisor", "start"), 2);
+  ASSERT_NE(DontReportAnrTest::GetInstance(), nullptr);
+  EXPECT_TRUE(DontReportAnrTest::GetInstance()->IsHomePageInstance);
+}
+
+// The team-match announcement's flag says only whether it was shown: the team-match button
+// opens the map screen for a player who has never seen it.
+TEST_F(Home, TheTeamMatchButtonIsOpenBeforeTheTeamMatchAnnouncement) {
+  Prefs::SetInt("Fourvs4modeunlocked", 0);
+  OpenMainMenu();
+  ASSERT_TRUE(Press("AcceptPressed"));
+  ASSERT_TRUE(Press("FourVsFourPressed"));
+  RunFrames(1);
+  EXPECT_EQ(ActiveScene(), Constants::GameStarterScene);
+  EXPECT_EQ(Prefs::GetInt("Fourvs4modeunlocked", 0), 0);
 }
 
 }  // namespace
