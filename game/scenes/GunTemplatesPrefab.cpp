@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/Camera.h"
+#include "scenes/GrenadePrefab.h"
 
 namespace {
 // What the scene gives each gun besides its settings record.
@@ -63,17 +64,19 @@ engine::Prefab GunTemplatesPrefab::UserBullet() {
           }};
 }
 
-void GunTemplatesPrefab::Attach(std::vector<GunTemplate>& guns) {
+void GunTemplatesPrefab::Attach(std::vector<GunTemplate>& guns, const PlayerRigData& rig) {
   std::map<std::string, GunExtras> extras = ReadExtras();
   for (GunTemplate& gun : guns) {
     std::shared_ptr<Ostrel::WeaponSettingSO> settings = gun.weaponSetting;
     if (!settings) continue;
     if (!settings->projectile) settings->projectile = UserBullet();
     GunExtras e = extras.count(settings->weaponName) ? extras[settings->weaponName] : GunExtras{};
-    gun.prefab = {settings->weaponName, [settings, e](engine::GameObject& root) {
+    gun.prefab = {settings->weaponName, [settings, e, rig](engine::GameObject& root) {
                     root.SetActive(false);
                     engine::GameObject* arms = Child(root, "Arms");
-                    arms->AddComponent<engine::Animator>();
+                    GrenadePrefab::EquipArms(*arms, rig, false);
+                    // Beside the animator it drives, as the grenade button's throw needs.
+                    arms->AddComponent<Zelkora::FPS::Weapons::WeaponAnimationManager>();
                     engine::GameObject* view = Child(root, "GunCamera");
                     view->AddComponent<engine::Camera>()->SetEnabled(false);
                     engine::GameObject* muzzle = Child(root, "Muzzle");
@@ -88,7 +91,6 @@ void GunTemplatesPrefab::Attach(std::vector<GunTemplate>& guns) {
                     auto* ammo = root.AddComponent<AmmoManager>();
                     ammo->WeaponName = e.WeaponName;
                     ammo->BulletIndex = e.BulletIndex;
-                    root.AddComponent<Zelkora::FPS::Weapons::WeaponAnimationManager>();
                   }};
   }
 }

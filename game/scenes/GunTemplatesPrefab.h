@@ -4,15 +4,18 @@
 
 #include "core/GunTemplate.h"
 #include "engine/core/Prefab.h"
+#include "scenes/PlayerRigData.h"
 
 // The gun templates of the catalogue ("guns.json"): each builds its gun, inactive, as
-// root "<weaponName>" (Ostrel::Weapon with the gun's settings, AmmoManager, the arms' animation
-// manager) with children 0 "Arms" (animator), 1 "GunCamera" (the gun's own camera),
+// root "<weaponName>" (Ostrel::Weapon with the gun's settings, AmmoManager) with children 0 "Arms"
+// (animator, the arms' animation manager, the grenade button's throw), 1 "GunCamera" (the gun's
+// own camera),
 // 2 "Muzzle", 3 "ShellPoint", 4 "BulletPoint".
 class GunTemplatesPrefab {
  public:
   // Gives every template of the list its builder, and a pooled bullet to any gun without one.
-  static void Attach(std::vector<GunTemplate>& guns);
+  // `rig` gives the arms their throw.
+  static void Attach(std::vector<GunTemplate>& guns, const PlayerRigData& rig);
   // The user's bullet: a light body without gravity that tests the stretch it flew.
   static engine::Prefab UserBullet();
 };

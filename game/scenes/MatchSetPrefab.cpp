@@ -34,6 +34,7 @@
 #include "match/WinnerDisplayManager.h"
 #include "scenes/ClockPrefab.h"
 #include "scenes/EndPanelsPrefab.h"
+#include "scenes/GrenadePrefab.h"
 #include "scenes/GunTemplatesPrefab.h"
 #include "scenes/MatchSoundPrefabs.h"
 #include "scenes/PanelWidgets.h"
@@ -60,7 +61,7 @@ std::shared_ptr<engine::Material> Colour(std::string_view name) {
   return m;
 }
 
-GameManager* BuildContext(engine::GameObject& context) {
+GameManager* BuildContext(engine::GameObject& context, const PlayerRigData& rigData) {
   auto* modes = context.AddComponent<GameModeManager>();
   modes->Soldier = SoldierPrefab::Make();
   modes->GreenMaterial = Colour("GreenMaterial");
@@ -68,11 +69,12 @@ GameManager* BuildContext(engine::GameObject& context) {
   modes->PlayersMaterials = Colour("PlayersMaterials");
   modes->EnemyMaterial = Colour("EnemyMaterial");
   auto* game = context.AddComponent<GameManager>();
+  game->GrenadePrefab = GrenadePrefab::Make(rigData);
   context.AddComponent<LevelManagerGamePlay>();
   LevelDifficultyData::Load().Apply(*context.AddComponent<LevelDifficultyManager>());
   context.AddComponent<FeaturesAccordingToLevel>();
   GunCatalogueData guns = GunCatalogueData::Load();
-  GunTemplatesPrefab::Attach(guns.guns);
+  GunTemplatesPrefab::Attach(guns.guns, rigData);
   guns.Apply(*context.AddComponent<NewGunsUnlockDetails>());
   context.AddComponent<PointerImageManager>();
   context.AddComponent<AutoShootManager>();
@@ -109,8 +111,9 @@ engine::GameObject* Place(const engine::Prefab& prefab, engine::GameObject& pare
 }
 
 void Build(engine::GameObject& root) {
+  const PlayerRigData rigData = PlayerRigData::Load();
   engine::GameObject* context = engine::GameObject::Create("MatchContext", root.transform());
-  GameManager* game = BuildContext(*context);
+  GameManager* game = BuildContext(*context, rigData);
   auto* start = engine::GameObject::Create("StartGamePlay", root.transform())
                     ->AddComponent<StartGamePlayManager>();
   // The soldier template's own shot, as every bot carries it.
@@ -118,7 +121,6 @@ void Build(engine::GameObject& root) {
   engine::GameObject* hudObject = engine::GameObject::Create("HUD", root.transform());
   UIManagerGameplay* hud = BuildHud(*hudObject, *context);
 
-  const PlayerRigData rigData = PlayerRigData::Load();
   engine::GameObject* controls = Place(TouchControlsPrefab::Make(rigData), root);
   engine::GameObject* rig = Place(UserRigPrefab::Make(rigData), root);
   // The controls reach the HUD and the match through their instances; this set is not active
