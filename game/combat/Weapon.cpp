@@ -180,6 +180,8 @@ void Weapon::OnEnable() {
 
 void Weapon::OnDisable() {
   CancelInvoke();
+  // Hidden mid-throw, the release frame never comes: the hands must be able to throw again.
+  isThrowingGrenade = false;
   if (animator) {
     animator->Rebind();
     animator->SetEnabled(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "engine/presentation/Camera.h"
 #include "engine/presentation/LineRenderer.h"
 #include "match/GameManager.h"
+#include "match/GameModeManager.h"
+#include "match/LevelDesigner.h"
 #include "match/UIManagerGameplay.h"
 #include "scenes/GrenadePrefab.h"
 #include "support/EngineFixture.h"
@@ -170,6 +173,24 @@ TEST_F(GrenadeBurst, OneBlastAtTheFirstContactAndGoneTwoSecondsLater) {
   EXPECT_FALSE(thrown) << "the grenade goes 2 s after the blast";
 }
 
+// The blast is handed over as a grenade's: in a safeguard level a grenade's blast (and only a
+// grenade's) reaches every soldier, 1000 / (1.5 d) each.
+TEST_F(GrenadeBurst, TheBlastIsAGrenades) {
+  GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
+  LevelDesigner::CurrentLevelType = "safeguardMode";
+  Build();
+  engine::GameObject* g = engine::GameObject::Create("Guard");
+  g->transform()->SetPosition({12.f, 1.f, 0.f});
+  auto* guard = g->AddComponent<MonsterController>();
+  guard->Team = std::string(Constants::OpponentsTeam);
+  game->AllPlayersList.emplace_back(guard);
+  RunFrames(1);
+  guard->MainHealth = 1000;
+  ASSERT_TRUE(RunUntil([&] { return grenade->_exploded; }, 1.f));
+  float d = glm::length(g->transform()->position() - grenadeObject->transform()->position());
+  EXPECT_EQ(guard->MainHealth, 1000 - static_cast<int>(std::floor(1000.f / (1.5f * d))));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The user's rig in an arena: throws by the grenade hands and by the grenade button.
 class GrenadeThrow : public UserRigArena {
@@ -239,6 +260,28 @@ TEST_F(GrenadeThrow, HandsReleaseOneGrenadeFromTheirOwnRigAlongTheView) {
   RunRealSeconds(0.06f);
   EXPECT_TRUE(Line()->activeSelf());
   engine::Time::timeScale = 1.f;
+}
+
+// Hands hidden mid-throw drop that throw (it never reaches its release) and throw again when
+// shown.
+TEST_F(GrenadeThrow, HandsHiddenMidThrowThrowAgainLater) {
+  Build();
+  RemoteValueFetch::GrenadesNumber = 2;
+  Settle();
+  loadout->SwitchToGrenade();
+  RunSeconds(1.6f);
+  Ostrel::Weapon* hands = InHand();
+  hands->Fire(true);
+  RunSeconds(0.1f);
+  loadout->SwitchToRifle();
+  RunSeconds(1.6f);
+  EXPECT_TRUE(Thrown().empty());
+  loadout->SwitchToGrenade();
+  RunSeconds(1.6f);
+  hands->Fire(true);
+  RunSeconds(GrenadePrefab::kThrowSeconds);
+  EXPECT_EQ(Thrown().size(), 1u);
+  EXPECT_EQ(RemoteValueFetch::GrenadesNumber, 0);
 }
 
 // The grenade button with the hands up spends the last grenade: the model goes at the release,
