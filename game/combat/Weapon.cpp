@@ -18,6 +18,7 @@
 #include "combat/WeaponSwitch.h"
 #include "combat/WeaponsMuzzle.h"
 #include "core/Constants.h"
+#include "core/Debugger.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
 #include "engine/core/Runtime.h"
@@ -68,10 +69,11 @@ Weapon* Weapon::GetInstance() {
 }
 
 const engine::MethodTable* Weapon::Methods() const {
-  static const engine::MethodTable table = engine::MethodTable()
-                                               .Add("MeleeHit", &Weapon::MeleeHit)
-                                               .Add("ReloadEnd", &Weapon::ReloadEnd)
-                                               .Add("ThrowGrenade", &Weapon::ThrowGrenade);
+  static const engine::MethodTable table =
+      engine::MethodTable()
+          .Add("MeleeHit", &Weapon::MeleeHit)
+          .Add("ReloadEnd", &Weapon::ReloadEnd)
+          .Add("ThrowGrenade", static_cast<void (Weapon::*)()>(&Weapon::ThrowGrenade));
   return &table;
 }
 
@@ -178,6 +180,8 @@ void Weapon::OnEnable() {
 
 void Weapon::OnDisable() {
   CancelInvoke();
+  // Hidden mid-throw, the release frame never comes: the hands must be able to throw again.
+  isThrowingGrenade = false;
   if (animator) {
     animator->Rebind();
     animator->SetEnabled(false);
@@ -374,14 +378,19 @@ void Weapon::ScopeStep() {
 }
 
 void Weapon::ThrowGrenade() {
+  auto* own = GetComponentInChildren<GrenadeThrower>(true);
+  ThrowGrenade(own ? own : GrenadeThrower::GetInstance());
+}
+
+void Weapon::ThrowGrenade(GrenadeThrower* thrower) {
+  Debugger::Log("throwing grenade from animation");
   GameManager* game = GameManager::GetInstance();
   engine::Camera* view = engine::Camera::main();
   if (game && game->GrenadePrefab && game->Player) {
     engine::GameObject* grenade =
         engine::Instantiate(game->GrenadePrefab, game->Player->transform()->position(),
                             view ? view->transform()->rotation() : glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (auto* thrower = engine::FindObjectOfType<GrenadeThrower>())
-      thrower->ThrowTheGrenade(grenade);
+    if (thrower) thrower->ThrowTheGrenade(grenade);
   }
   isThrowingGrenade = false;
   if (weaponManager) weaponManager->UnhideWeaponAfterGrenadeDrop();

@@ -19,6 +19,7 @@ class AudioSource;
 class Camera;
 class GameObject;
 }  // namespace engine
+class GrenadeThrower;
 class Recoil;
 
 namespace Ostrel {
@@ -112,6 +113,9 @@ class Weapon : public engine::Component {
   void ReloadEnd();
   void AimButtonPressed();
   void SetScopeFOVValue(float val);
+  // The release of a throw: the new grenade goes to `thrower`, the rig whose animation let it go
+  // (without one, this gun's own rig).
+  void ThrowGrenade(GrenadeThrower* thrower);
   void ThrowGrenade();
   void MeleeHit();
   bool IsAiming() const { return _isAiming; }

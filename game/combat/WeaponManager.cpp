@@ -4,9 +4,12 @@
 #include "combat/Slot.h"
 #include "combat/Sway.h"
 #include "combat/Weapon.h"
+#include "combat/WeaponSwitch.h"
 #include "core/Constants.h"
+#include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
 #include "engine/presentation/Animator.h"
+#include "match/UIManagerGameplay.h"
 
 namespace Ostrel {
 
@@ -42,6 +45,27 @@ void WeaponManager::SlotChange() {
   activeSlot->storedWeapon->gameObject()->SetActive(true);
   if (weaponHolderAnimator) weaponHolderAnimator->Play("Unhide");
   engine::Log::Info("I equip slot number " + std::to_string(switchSlotIndex));
+}
+
+void WeaponManager::UnhideWeaponAfterGrenadeDrop() {
+  if (weaponHolderAnimator) weaponHolderAnimator->Play("Unhide");
+  if (activeSlot && !activeSlot->IsFree()) {
+    if (weaponHolderAnimator) weaponHolderAnimator->Play("Unhide");
+    activeSlot->storedWeapon->gameObject()->SetActive(true);
+  }
+  StartCoroutine(ShowGrenadePath());
+}
+
+engine::Coroutine WeaponManager::ShowGrenadePath() {
+  // Real seconds: the arc comes back even while the game is paused.
+  co_await engine::WaitForSecondsRealtime{kPathDelaySeconds};
+  auto* hud = UIManagerGameplay::GetInstance();
+  if (!hud || !hud->GrenadeTrajectoryLine) co_return;
+  // Only over the grenade hands: a throw from the grenade button leaves a gun in hand.
+  auto* loadout = WeaponSwitch::GetInstance();
+  bool handsUp = !loadout || !loadout->GrenadeHands ||
+                 loadout->GetCurrentWeaponObject() == loadout->GrenadeHands.get();
+  hud->GrenadeTrajectoryLine->SetActive(RemoteValueFetch::GrenadesNumber > 0 && handsUp);
 }
 
 bool WeaponManager::IsWeaponAlreadyPicked(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
@@ -22,6 +23,7 @@ class Weapon;
 // brought back after a kit grenade throw.
 class WeaponManager : public engine::Component {
  public:
+  static constexpr float kPathDelaySeconds = 1.f;
   static constexpr int kGrenadeSlot = 3;
 
   std::vector<engine::Ref<Weapon>> weapons;
@@ -44,7 +46,9 @@ class WeaponManager : public engine::Component {
   void SlotChange();
   bool IsWeaponAlreadyPicked(const std::string& name) const;
   Weapon* FindWeaponByName(const std::string& name) const;
-  void UnhideWeaponAfterGrenadeDrop() {}
+  // After a throw: the arms come back up, and the grenade's arc returns a second later.
+  void UnhideWeaponAfterGrenadeDrop();
+  engine::Coroutine ShowGrenadePath();
 };
 
 }  // namespace Ostrel

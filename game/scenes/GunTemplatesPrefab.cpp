@@ -26,6 +26,7 @@
 #include "engine/presentation/Light.h"
 #include "engine/presentation/MeshRenderer.h"
 #include "engine/presentation/ParticleSystem.h"
+#include "scenes/GrenadePrefab.h"
 
 namespace {
 // What the scene gives each gun besides its settings record.
@@ -121,7 +122,8 @@ engine::Prefab GunTemplatesPrefab::UserBullet() {
           }};
 }
 
-void GunTemplatesPrefab::Attach(std::vector<GunTemplate>& guns, const PresentationData* look) {
+void GunTemplatesPrefab::Attach(std::vector<GunTemplate>& guns, const PlayerRigData& rig,
+                                const PresentationData* look) {
   std::shared_ptr<const PresentationData> shown =
       look ? std::make_shared<const PresentationData>(*look) : nullptr;
   std::map<std::string, GunExtras> extras = ReadExtras();
@@ -130,10 +132,12 @@ void GunTemplatesPrefab::Attach(std::vector<GunTemplate>& guns, const Presentati
     if (!settings) continue;
     if (!settings->projectile) settings->projectile = UserBullet();
     GunExtras e = extras.count(settings->weaponName) ? extras[settings->weaponName] : GunExtras{};
-    gun.prefab = {settings->weaponName, [settings, e, shown](engine::GameObject& root) {
+    gun.prefab = {settings->weaponName, [settings, e, rig, shown](engine::GameObject& root) {
                     root.SetActive(false);
                     engine::GameObject* arms = Child(root, "Arms");
-                    arms->AddComponent<engine::Animator>();
+                    GrenadePrefab::EquipArms(*arms, rig, false);
+                    // Beside the animator it drives, as the grenade button's throw needs.
+                    arms->AddComponent<Zelkora::FPS::Weapons::WeaponAnimationManager>();
                     engine::GameObject* view = Child(root, "GunCamera");
                     view->AddComponent<engine::Camera>()->SetEnabled(false);
                     engine::GameObject* muzzle = Child(root, "Muzzle");
@@ -148,7 +152,6 @@ void GunTemplatesPrefab::Attach(std::vector<GunTemplate>& guns, const Presentati
                     auto* ammo = root.AddComponent<AmmoManager>();
                     ammo->WeaponName = e.WeaponName;
                     ammo->BulletIndex = e.BulletIndex;
-                    root.AddComponent<Zelkora::FPS::Weapons::WeaponAnimationManager>();
                     if (shown) AddPresentation(root, *settings, *shown);
                   }};
   }

@@ -38,6 +38,7 @@
 #include "scenes/ClockPrefab.h"
 #include "scenes/CombatHudPrefab.h"
 #include "scenes/EndPanelsPrefab.h"
+#include "scenes/GrenadePrefab.h"
 #include "scenes/GunTemplatesPrefab.h"
 #include "scenes/ImpactEffectsPrefab.h"
 #include "scenes/MatchSoundPrefabs.h"
@@ -67,7 +68,8 @@ std::shared_ptr<engine::Material> Colour(std::string_view name) {
   return m;
 }
 
-GameManager* BuildContext(engine::GameObject& context, const PresentationData& look) {
+GameManager* BuildContext(engine::GameObject& context, const PresentationData& look,
+                          const PlayerRigData& rigData) {
   auto* modes = context.AddComponent<GameModeManager>();
   modes->Soldier = SoldierPrefab::Presented(look);
   modes->GreenMaterial = Colour("GreenMaterial");
@@ -75,11 +77,12 @@ GameManager* BuildContext(engine::GameObject& context, const PresentationData& l
   modes->PlayersMaterials = Colour("PlayersMaterials");
   modes->EnemyMaterial = Colour("EnemyMaterial");
   auto* game = context.AddComponent<GameManager>();
+  game->GrenadePrefab = GrenadePrefab::Make(rigData);
   context.AddComponent<LevelManagerGamePlay>();
   LevelDifficultyData::Load().Apply(*context.AddComponent<LevelDifficultyManager>());
   context.AddComponent<FeaturesAccordingToLevel>();
   GunCatalogueData guns = GunCatalogueData::Load();
-  GunTemplatesPrefab::Attach(guns.guns, &look);
+  GunTemplatesPrefab::Attach(guns.guns, rigData, &look);
   guns.Apply(*context.AddComponent<NewGunsUnlockDetails>());
   context.AddComponent<PlayersHealthManager>();
   context.AddComponent<PlayerDeadManager>();
@@ -133,8 +136,9 @@ engine::GameObject* BuildBriefing(engine::GameObject& root) {
 
 void Build(engine::GameObject& root) {
   const PresentationData look = PresentationData::Load();
+  const PlayerRigData rigData = PlayerRigData::Load();
   engine::GameObject* context = engine::GameObject::Create("MatchContext", root.transform());
-  GameManager* game = BuildContext(*context, look);
+  GameManager* game = BuildContext(*context, look, rigData);
   auto* start = engine::GameObject::Create("StartGamePlay", root.transform())
                     ->AddComponent<StartGamePlayManager>();
   // The soldier template's own shot, as every bot carries it.
@@ -142,7 +146,6 @@ void Build(engine::GameObject& root) {
   engine::GameObject* hudObject = engine::GameObject::Create("HUD", root.transform());
   UIManagerGameplay* hud = BuildHud(*hudObject, *context, look);
 
-  const PlayerRigData rigData = PlayerRigData::Load();
   engine::GameObject* controls = Place(TouchControlsPrefab::Make(rigData), root);
   engine::GameObject* rig = Place(UserRigPrefab::Make(rigData), root);
   // The controls reach the HUD and the match through their instances; this set is not active

@@ -61,6 +61,9 @@ PlayerRigData PlayerRigData::Load() {
   d.RaySkipLayer = f.Int(root, "", "RaySkipLayer", d.RaySkipLayer, 0, 31);
   d.ObstacleRaySkipLayer = f.Int(root, "", "ObstacleRaySkipLayer", d.ObstacleRaySkipLayer, 0, 31);
   d.GrenadeHandsWeight = f.Float(root, "", "GrenadeHandsWeight", d.GrenadeHandsWeight, 0.1f, 3.f);
+  d.GrenadeMass = f.Float(root, "", "GrenadeMass", d.GrenadeMass, 0.1f, 5.f);
+  d.GrenadeForceToThrow =
+      f.Float(root, "", "GrenadeForceToThrow", d.GrenadeForceToThrow, 0.1f, 50.f);
   if (root.contains("ScopeGreenColor")) {
     const auto& c = root["ScopeGreenColor"];
     bool ok = Numbers(c, 4);
@@ -112,6 +115,7 @@ PlayerRigData PlayerRigData::Load() {
   d.ZoomOutAudio = engine::AudioClip::Create("zoom_out", 0.3f);
   d.SwitchGunAudio = engine::AudioClip::Create("switch_gun", 0.4f);
   d.SitAndStandSound = engine::AudioClip::Create("sit_stand", 0.6f);
+  d.GrenadeThrowAudio = engine::AudioClip::Create("grenade_throw", 0.5f);
   if (const nlohmann::json* clips = f.Object(root, "", "clips")) {
     auto clip = [&](const char* key, std::shared_ptr<engine::AudioClip>& field) {
       if (!clips->contains(key)) return f.Report(EditorDataFile::Join("clips", key), "is missing");
@@ -121,6 +125,7 @@ PlayerRigData PlayerRigData::Load() {
     clip("ZoomOutAudio", d.ZoomOutAudio);
     clip("SwitchGunAudio", d.SwitchGunAudio);
     clip("SitAndStandSound", d.SitAndStandSound);
+    clip("GrenadeThrowAudio", d.GrenadeThrowAudio);
   }
   if (const nlohmann::json* steps = f.Object(root, "", "footsteps")) {
     auto list = [&](const char* key, Clips& field) {

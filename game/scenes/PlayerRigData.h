@@ -34,11 +34,15 @@ struct PlayerRigData {
   int RaySkipLayer = 2;
   int ObstacleRaySkipLayer = 23;
   float GrenadeHandsWeight = 1.3f;
+  // The thrown grenade's mass (kg) and the impulse of a throw (N s): 15 m/s along the view.
+  float GrenadeMass = 0.4f;
+  float GrenadeForceToThrow = 6.f;
   std::map<std::string, Rect, std::less<>> rectangles;
   float BlurValueOnTouchJpad = 200.f, BlurValueDefaultJpad = 90.f;
   float BlurValueOnTouchJstick = 255.f, BlurValueDefaultJstick = 140.f;
   std::vector<std::string> ButtonsList;
-  std::shared_ptr<engine::AudioClip> ZoomInAudio, ZoomOutAudio, SwitchGunAudio, SitAndStandSound;
+  std::shared_ptr<engine::AudioClip> ZoomInAudio, ZoomOutAudio, SwitchGunAudio, SitAndStandSound,
+      GrenadeThrowAudio;
   Clips concreteSteps, RainSteps, SnowSteps;
 
   static PlayerRigData Load();

@@ -8,6 +8,8 @@
 #include "combat/FPSController.h"
 #include "combat/FootstepSound.h"
 #include "combat/GetCollisionTag.h"
+#include "combat/GrenadeThrower.h"
+#include "combat/GrenadeTrajectoryDrawer.h"
 #include "combat/JoyStickTouchManager.h"
 #include "combat/JoystickPositioner.h"
 #include "combat/LeanControllerAnimatorController.h"
@@ -27,18 +29,21 @@
 #include "engine/presentation/AnimatorController.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/presentation/Camera.h"
+#include "engine/presentation/LineRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/GameManager.h"
 #include "match/UIManagerGameplay.h"
+#include "scenes/GrenadePrefab.h"
 
 namespace {
 constexpr glm::vec3 kEyeHeight{0.f, 0.6f, 0.f};
 constexpr glm::vec3 kRayOrigin{0.f, -0.7f, 0.f};
 constexpr float kBodyMass = 70.f;
 constexpr float kLeanMove = 0.6f;
+constexpr float kLineWidth = 0.05f;
 
 std::shared_ptr<Ostrel::WeaponSettingSO> GrenadeHandsSettings(float weight) {
   auto s = std::make_shared<Ostrel::WeaponSettingSO>();
@@ -48,17 +53,35 @@ std::shared_ptr<Ostrel::WeaponSettingSO> GrenadeHandsSettings(float weight) {
   return s;
 }
 
-void BuildGrenadeHands(engine::GameObject& hands, float weight) {
+void BuildGrenadeHands(engine::GameObject& hands, const PlayerRigData& data) {
   hands.SetActive(false);
-  engine::GameObject::Create("Arms", hands.transform())->AddComponent<engine::Animator>();
+  engine::GameObject* arms = engine::GameObject::Create("Arms", hands.transform());
+  GrenadePrefab::EquipArms(*arms, data, true);
   engine::GameObject* inHand = engine::GameObject::Create("GrenadeInHand", hands.transform());
   auto* weapon = hands.AddComponent<Ostrel::Weapon>();
-  weapon->weaponSetting = GrenadeHandsSettings(weight);
+  weapon->weaponSetting = GrenadeHandsSettings(data.GrenadeHandsWeight);
   auto* ammo = hands.AddComponent<AmmoManager>();
   ammo->WeaponName = std::string(Constants::Granade);
   ammo->IsKnifeOrGranade = true;
   ammo->GrenadeObjectInHand = inHand;
-  hands.AddComponent<Zelkora::FPS::Weapons::WeaponAnimationManager>();
+  hands.AddComponent<Zelkora::FPS::Weapons::WeaponAnimationManager>()->_isGrenade = true;
+}
+
+// The arc of a throw from the hands, shown while they are up; its grenade is an asleep copy,
+// read for the mass and the layer.
+void BuildTrajectoryLine(engine::GameObject& root, engine::GameObject& hands,
+                         const PlayerRigData& data) {
+  engine::GameObject* line = engine::GameObject::Create("GrenadeTrajectoryLine", root.transform());
+  line->SetActive(false);
+  line->AddComponent<engine::LineRenderer>()->startWidth = kLineWidth;
+  engine::GameObject* grenade = engine::GameObject::Create("GrenadeTemplate", line->transform());
+  grenade->SetActive(false);
+  GrenadePrefab::Make(data).build(*grenade);
+  auto* drawer = line->AddComponent<GrenadeTrajectoryDrawer>();
+  drawer->GrenadeRigidbody = grenade->GetComponent<engine::Rigidbody>();
+  auto* thrower = hands.GetComponentInChildren<GrenadeThrower>(true);
+  drawer->GrenadeThrowerScript = thrower;
+  if (thrower) drawer->ReleasePosition = thrower->GrenadeThrowStartPoint;
 }
 
 engine::GameObject* Named(engine::GameObject& root, std::string_view name) {
@@ -115,7 +138,8 @@ engine::Prefab UserRigPrefab::Make(const PlayerRigData& data) {
         steps->SnowSteps = data.SnowSteps;
         engine::GameObject* guns = engine::GameObject::Create("GunsParent", arms->transform());
         engine::GameObject* hands = engine::GameObject::Create("GrenadeHands", guns->transform());
-        BuildGrenadeHands(*hands, data.GrenadeHandsWeight);
+        BuildGrenadeHands(*hands, data);
+        BuildTrajectoryLine(root, *hands, data);
         engine::GameObject* rays = engine::GameObject::Create("RayOrigin", root.transform());
         rays->transform()->SetLocalPosition(kRayOrigin);
 
@@ -202,6 +226,7 @@ void UserRigPrefab::WireControls(engine::GameObject& rig, engine::GameObject& co
     hud->RifleSelectionButton = Part<WeaponButtonSelectionVisual>(controls, "RifleButton");
     hud->SniperSelectionButton = Part<WeaponButtonSelectionVisual>(controls, "SniperButton");
     hud->GrenadeSelectionButton = Part<WeaponButtonSelectionVisual>(controls, "GrenadeButton");
+    hud->GrenadeTrajectoryLine = Named(rig, "GrenadeTrajectoryLine");
   }
   if (GameManager* game = GameManager::GetInstance()) {
     game->JoystickCanvas = &controls;

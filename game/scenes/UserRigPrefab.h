@@ -9,8 +9,9 @@ class GameObject;
 
 // The user's soldier: root "Player" (tag "Player"; rigid body, capsule, the soldier record, the
 // body, the input facade and the loadout) with children 0 "CameraHolder" > "Main Camera" >
-// "Arms" (arms animator, kit gun rack, footsteps) > "GunsParent" > "GrenadeHands", and
-// 1 "RayOrigin" (where the obstacle rays start, low on the body).
+// "Arms" (arms animator, kit gun rack, footsteps) > "GunsParent" > "GrenadeHands" > "Arms" (the
+// throw), 1 "RayOrigin" (where the obstacle rays start, low on the body) and 2
+// "GrenadeTrajectoryLine" (the arc of a throw, hidden).
 class UserRigPrefab {
  public:
   static constexpr float kCapsuleHeight = 2.f;

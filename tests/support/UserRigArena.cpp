@@ -27,6 +27,7 @@
 #include "match/MapPartsManager.h"
 #include "match/UIManagerGameplay.h"
 #include "match/VoiceOverManager.h"
+#include "scenes/GrenadePrefab.h"
 #include "scenes/GunTemplatesPrefab.h"
 #include "scenes/TouchControlsPrefab.h"
 #include "scenes/UserRigPrefab.h"
@@ -61,6 +62,7 @@ void UserRigArena::Build(const std::function<void(GunCatalogueData&)>& tweak, bo
     engine::GameObject* root = engine::GameObject::Create("Match");
     root->AddComponent<GameModeManager>();
     game = root->AddComponent<GameManager>();
+    game->GrenadePrefab = GrenadePrefab::Make(rigData);
     hud = root->AddComponent<UIManagerGameplay>();
     root->AddComponent<PointerImageManager>();
     root->AddComponent<AutoShootManager>();
@@ -72,7 +74,7 @@ void UserRigArena::Build(const std::function<void(GunCatalogueData&)>& tweak, bo
     if (withGuns) {
       GunCatalogueData data = GunCatalogueData::Load();
       if (tweak) tweak(data);
-      GunTemplatesPrefab::Attach(data.guns);
+      GunTemplatesPrefab::Attach(data.guns, rigData);
       auto* catalogue = root->AddComponent<NewGunsUnlockDetails>();
       data.Apply(*catalogue);
     }
