@@ -105,7 +105,12 @@ bool Autopilot::ShownFor(const char* name, float seconds) {
 void Autopilot::PressButtons() {
   auto* game = GameManager::GetInstance();
   // The start panel: nothing bought, the fight is on.
-  if (StartGamePlayManager::WaitForGameToStart) Press("PurchaseCloseButton");
+  if (StartGamePlayManager::WaitForGameToStart) {
+    // A campaign briefing: open the message, read the card, start.
+    Press("OpenMessageButton");
+    if (ShownFor("StartGameButton", kReadTime)) Press("StartGameButton");
+    Press("PurchaseCloseButton");
+  }
   if (!game) return;
   // The extra-time offer (the match stands still meanwhile): watch the video; with none, take
   // the answer and go on.

@@ -32,6 +32,7 @@
 #include "match/StartGamePlayManager.h"
 #include "match/UIManagerGameplay.h"
 #include "match/WinnerDisplayManager.h"
+#include "scenes/BriefingPrefab.h"
 #include "scenes/ClockPrefab.h"
 #include "scenes/EndPanelsPrefab.h"
 #include "scenes/GunTemplatesPrefab.h"
@@ -158,6 +159,7 @@ void Build(engine::GameObject& root) {
   purchase->GetComponent<PurchaseBeforeGameplayManager>()->BlackScreenFader =
       Find(*hudObject, "BlackScreenFader");
   start->PurchaseBeforeGameplayPanel = purchase;
+  start->StoryModePanel = Place(BriefingPrefab(), root);
 
   Place(MatchSoundPrefabs::AudioManagerPrefab(), root);
   Place(MatchSoundPrefabs::Announcer(), root);
