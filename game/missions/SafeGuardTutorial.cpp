@@ -52,6 +52,8 @@ void SafeGuardTutorial::Update() {
 }
 
 void SafeGuardTutorial::ShootGuidePanelOkayPressed() {
+  // Only the guide's own pause is lifted here.
+  if (!_isShownShootGuide) return;
   engine::Time::timeScale = 1.f;
   if (ShootGuidePanel) ShootGuidePanel->SetActive(false);
   if (ShootButtomAnimator) ShootButtomAnimator->SetEnabled(true);
