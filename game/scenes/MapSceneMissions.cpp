@@ -388,6 +388,8 @@ GameObject* AddRescueRoot() {
   scenes::MakePanelCanvas(*fade, 50);
   engine::Image* black = scenes::MakeImage("BlackOutImage", *fade, {0.f, 0.f}, {1920.f, 1080.f});
   black->color = glm::vec4(0.f);
+  // The fade covers the screen; it must not take the presses meant for the panels under it.
+  black->raycastTarget = false;
   cutScene->BlackOutImage = black;
   cutScene->SuccessfulText =
       Inactive(scenes::MakeLabel("SuccessfulText", *fade, {0.f, 0.f},
