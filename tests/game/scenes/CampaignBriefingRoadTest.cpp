@@ -61,6 +61,16 @@ class CampaignBriefingRoad : public testing_support::EngineFixture {
     analytics->AnswerDependencyCheck();
     EngineFixture::TearDown();
   }
+  // Loads campaign level `n` and starts it through its briefing.
+  void StartThroughBriefing(int n) {
+    LevelDesigner::CurrentLevelNumberValue = n;
+    engine::SceneManager::LoadScene(std::string(Constants::GameComponentsScene));
+    ASSERT_TRUE(RunUntil([] { return Shown("MessageReceivedPanel"); }, 20.f, kDt));
+    ASSERT_TRUE(engine::UiDriver::Press("OpenMessageButton"));
+    RunFrames(1, kDt);
+    ASSERT_TRUE(engine::UiDriver::Press("StartGameButton"));
+    RunFrames(1, kDt);
+  }
   std::shared_ptr<platform::fakes::FakeAnalytics> analytics;
 };
 
@@ -87,6 +97,22 @@ TEST_F(CampaignBriefingRoad, TipThenBriefingThenTheFirstGuide) {
   ASSERT_TRUE(engine::UiDriver::Press("DragGuideOkayButton"));
   RunFrames(1, kDt);
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignBriefingRoad, OnlyTheFirstSniperLevelAsksForTheDrag) {
+  StartThroughBriefing(1);
+  EXPECT_TRUE(RunUntil([] { return Shown("ScreenDragTutorialObject"); }, 5.f, kDt));
+}
+
+TEST_F(CampaignBriefingRoad, ALaterSniperLevelHasNoGuide) {
+  StartThroughBriefing(5);
+  engine::UiDriver::Press("PurchaseCloseButton");
+  EXPECT_FALSE(RunUntil([] { return Shown("ScreenDragTutorialObject"); }, 3.f, kDt));
+  EXPECT_FALSE(StartGamePlayManager::WaitForGameToStart);
 }
 
 }  // namespace
