@@ -104,9 +104,11 @@ bool Autopilot::ShownFor(const char* name, float seconds) {
 
 void Autopilot::PressButtons() {
   auto* game = GameManager::GetInstance();
-  // The campaign's briefing, read, then the start panel: nothing bought, the fight is on.
+  // The start panel: nothing bought, the fight is on.
   if (StartGamePlayManager::WaitForGameToStart) {
-    if (ShownFor("StoryStartButton", kReadTime)) Press("StoryStartButton");
+    // A campaign briefing: open the message, read the card, start.
+    Press("OpenMessageButton");
+    if (ShownFor("StartGameButton", kReadTime)) Press("StartGameButton");
     Press("PurchaseCloseButton");
   }
   if (!game) return;

@@ -99,7 +99,9 @@ void CampaignPilot::PressEndScreens() {
 void CampaignPilot::PressButtons() {
   // The briefing, then the start panel with nothing bought.
   if (StartGamePlayManager::WaitForGameToStart) {
-    if (ShownFor("StoryStartButton", kReadTime)) Press("StoryStartButton");
+    // The briefing: open the message, read the card, start.
+    Press("OpenMessageButton");
+    if (ShownFor("StartGameButton", kReadTime)) Press("StartGameButton");
     Press("PurchaseCloseButton");
   }
   auto* game = GameManager::GetInstance();

@@ -4,9 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "match/GameComponentsDoNotDestroy.h"
 #include "match/GameComponentsSceneManager.h"
 #include "match/LevelDesigner.h"
+#include "missions/TipsMessageGetter.h"
 #include "scenes/MatchMakingScreenPrefab.h"
 #include "scenes/MatchSetPrefab.h"
 #include "scenes/PanelWidgets.h"
@@ -30,6 +32,9 @@ GameComponentsSceneManager* BuildSceneManager() {
       scenes::MakeRect("LoadingSlider", *panel, {0.f, -400.f}, {1200.f, 40.f})->gameObject();
   manager->LoadingSlider = slider->AddComponent<engine::Slider>();
   manager->LoadingSlider->SetMaxValue(100.f);
+  // The tip of the coming match; this screen moves the tip tables on.
+  engine::Text* tip = scenes::MakeLabel("TipsMessage", *panel, {0.f, -300.f});
+  tip->gameObject()->AddComponent<TipsMessageGetter>()->IsGameComponentsScene = true;
   panel->SetActive(false);
   manager->LoadingPanel = panel;
   return manager;

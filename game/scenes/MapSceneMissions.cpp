@@ -51,6 +51,7 @@
 #include "scenes/ShelterMissionObjects.h"
 #include "scenes/SoldierPrefab.h"
 #include "scenes/SoundClips.h"
+#include "scenes/TutorialPrefabs.h"
 
 namespace {
 using engine::GameObject;
@@ -180,6 +181,7 @@ HostessLevelPositions* AddHostageSets(const MapLayout& layout) {
       box->SetIsTrigger(true);
       box->SetSize(s.gateTrigger.size);
       trigger->AddComponent<HostageModePositionAfterGuardKilled>();
+      scenes::AddHostageTutorialPlaces(*g, s);
       holder->HostessPositions.push_back(set);
     }
   return holder;
@@ -330,6 +332,7 @@ GameObject* AddSniperRoot(const Unused& unused) {
   scenes::MakePanelCanvas(*sniperHud, 5);
   manager->PlayersKills = scenes::MakeLabel("PlayersKills", *sniperHud, {0.f, 480.f}, "0/0");
   manager->ObjectsToSetFalseForThisMode = unused;
+  scenes::AddSniperTutorial(*sniper);
 
   return sniper;
 }
@@ -338,6 +341,7 @@ GameObject* AddRescueRoot() {
   GameObject* rescue = Inactive(Node("RescueHostessModeObjects", nullptr));
   auto* level = rescue->AddComponent<RescueHostessLevel>();
   level->TutorialScript = rescue->AddComponent<HostageRescueTutorial>();
+  scenes::AddHostageTutorial(*rescue, *level->TutorialScript);
   GameObject* hostages = Node("Hostages", rescue);
   engine::Ref<GameObject>* slots[] = {&level->Hostess1, &level->Hostess2, &level->Hostess3};
   for (int i = 0; i < 3; ++i) {
@@ -431,6 +435,7 @@ GameObject* AddSafeguardRoot(const Unused& unused) {
   pulser->SetEnabled(false);
   base->SitButton = sit;
   base->ObjectsToSetFalse = unused;
+  scenes::AddSafeguardTutorial(*safeguard);
 
   return safeguard;
 }

@@ -34,7 +34,7 @@
 #include "match/StartGamePlayManager.h"
 #include "match/UIManagerGameplay.h"
 #include "match/WinnerDisplayManager.h"
-#include "missions/StoryModeManager.h"
+#include "scenes/BriefingPrefab.h"
 #include "scenes/ClockPrefab.h"
 #include "scenes/CombatHudPrefab.h"
 #include "scenes/EndPanelsPrefab.h"
@@ -54,7 +54,6 @@ namespace scenes {
 
 namespace {
 constexpr int kHudSorting = 5;
-constexpr int kBriefingSorting = 40;
 
 engine::GameObject* Find(engine::GameObject& root, std::string_view name) {
   for (engine::Transform* t : root.GetComponentsInChildren<engine::Transform>(true))
@@ -125,15 +124,6 @@ engine::GameObject* Place(const engine::Prefab& prefab, engine::GameObject& pare
 
 // The campaign's briefing over the map, hidden until a campaign level waits on it: its start
 // button lets the match begin.
-engine::GameObject* BuildBriefing(engine::GameObject& root) {
-  engine::GameObject* panel = engine::GameObject::Create("StoryModePanel", root.transform());
-  MakePanelCanvas(*panel, kBriefingSorting);
-  auto* story = panel->AddComponent<StoryModeManager>();
-  MakeButton("StoryStartButton", *panel, {0.f, -400.f}, story, "StartGamePressed");
-  panel->SetActive(false);
-  return panel;
-}
-
 void Build(engine::GameObject& root) {
   const PresentationData look = PresentationData::Load();
   const PlayerRigData rigData = PlayerRigData::Load();
@@ -195,7 +185,7 @@ void Build(engine::GameObject& root) {
   purchase->GetComponent<PurchaseBeforeGameplayManager>()->BlackScreenFader =
       Find(*hudObject, "BlackScreenFader");
   start->PurchaseBeforeGameplayPanel = purchase;
-  start->StoryModePanel = BuildBriefing(root);
+  start->StoryModePanel = Place(BriefingPrefab(), root);
 
   Place(MatchSoundPrefabs::AudioManagerPrefab(), root);
   Place(MatchSoundPrefabs::Announcer(), root);

@@ -18,6 +18,7 @@ namespace scenes {
 //                    and "BlackScreenFader"
 //   "TouchControls"  the touch-control canvas, wired to the user's rig
 //   "Clock", "EndPanels" (offer, scoreboard, result, rewards), "PurchaseBeforeGameplayPanel"
+//   "StoryModeManager" the campaign briefing (hidden; StartGamePlayManager's StoryModePanel)
 //   "AudioManager", "VoiceOverManager", "NarrationCanvas", "LoadingCanvas"
 //   "Player"         the user's rig
 //   "ImpactEffects"  the pooled hit effects, bullet holes and blood
