@@ -16,6 +16,7 @@
 #include "frontend/FourVsFourUnlockedPanel.h"
 #include "frontend/UnlockRewardsProgressManager.h"
 #include "match/AchievementPanelControler.h"
+#include "match/GameComponentsDoNotDestroy.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "match/WinnerDisplayManager.h"
@@ -115,6 +116,8 @@ class ProgressionRun : public testing_support::MatchEndArena {
   // will pay.
   void OpenDoubledRewards(int kills, bool won, int& cash, int& gold) {
     BuildEnd();
+    // What the match's persistent root does when a match starts.
+    GameComponentsDoNotDestroy::MatchStatisticsSaved = false;
     user->TotalKills = kills;
     GameManager::IsGameWon = won;
     winner->OpenAchievementPanel();
@@ -154,7 +157,8 @@ TEST_F(ProgressionRun, EverythingEarnedSurvivesARestartAndNothingIsPaidTwice) {
   ASSERT_TRUE(Press("AdsBackButton"));
   cash += 500;
 
-  // The arsenal: a Scar upgrade for cash, tapped twice, then body armour for gold.
+  // The arsenal: a Scar upgrade for cash, tapped twice, then body armour for gold; on the way
+  // the carousel shows the AR15 and the sniper, each a shown gun taken into use.
   ASSERT_TRUE(Press("ShopButton"));
   RunFrames(2);
   EXPECT_EQ(R::TotalCash, cash) << "the arsenal's ledger holds the package";
@@ -170,6 +174,7 @@ TEST_F(ProgressionRun, EverythingEarnedSurvivesARestartAndNothingIsPaidTwice) {
   ASSERT_TRUE(Press("KelvarBuyButton"));
   gold -= 40;
   EXPECT_EQ(R::TotalGold, gold);
+  EXPECT_EQ(R::DefaultGunIndex, 14);
   ASSERT_TRUE(Press("ArsenalBackButton"));
 
   // A team match won; its payout, then the rain mode claimed with cash, tapped twice.
@@ -191,7 +196,7 @@ TEST_F(ProgressionRun, EverythingEarnedSurvivesARestartAndNothingIsPaidTwice) {
   OpenMenu();
 
   // A campaign level: the team panel on its first payout, then the skin offer for the gun in
-  // use, the Scar since its upgrade.
+  // use, the sniper.
   GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
   OpenDoubledRewards(2, false, matchCash, matchGold);
   ASSERT_TRUE(Press("NewGameButton"));
@@ -227,14 +232,16 @@ TEST_F(ProgressionRun, EverythingEarnedSurvivesARestartAndNothingIsPaidTwice) {
   EXPECT_EQ(saved.TotalGold, static_cast<std::uint64_t>(gold));
   EXPECT_EQ(saved.TotalKills, kills + 5u) << "each match folded once";
   EXPECT_EQ(Saved(2), scarBullets + 40);
-  EXPECT_EQ(Saved(11), armour + 1);
+  EXPECT_EQ(Saved(11), armour + 1 - 2) << "one bought, one worn in each match";
   EXPECT_EQ(engine::Prefs::GetInt("scarfirerate"), 10);
-  EXPECT_EQ(R::DefaultGunIndex, 12);
+  EXPECT_EQ(R::DefaultGunIndex, 14);
   EXPECT_EQ(engine::Prefs::GetInt(std::string(Constants::IsRainModeUnlocked)), 1);
   EXPECT_EQ(engine::Prefs::GetInt(std::string(Constants::IsSnowModeUnlocked), 0), 0);
   EXPECT_EQ(engine::Prefs::GetInt(std::string(FourVsFourUnlockedPanel::kUnlockedKey)), 1);
-  EXPECT_EQ(engine::Prefs::GetInt(std::string(Constants::IsScarSkin1Unlocked)), 1);
-  EXPECT_EQ(engine::Prefs::GetInt(std::string(Constants::IsScarSkin2Unlocked), 0), 0);
+  EXPECT_EQ(engine::Prefs::GetInt(std::string(Constants::IsSniperSkin1Unlocked)), 1);
+  EXPECT_EQ(engine::Prefs::GetInt("currentsniperskin"), 1);
+  EXPECT_EQ(engine::Prefs::GetInt(std::string(Constants::IsSniperSkin2Unlocked), 0), 0);
+  EXPECT_EQ(engine::Prefs::GetInt(std::string(Constants::IsScarSkin1Unlocked), 0), 0);
   EXPECT_GE(R::TotalCash, 0);
   EXPECT_GE(R::TotalGold, 0);
 }
