@@ -241,7 +241,9 @@ TEST_F(AdOffers, PreMatchOffersAddExactlyTheirAmountSavedAndSaturate) {
 }
 
 TEST_F(AdOffers, PackageGrantsSaturateAndALaterLedgerSaveKeepsThem) {
-  Profile().TotalCash = 2'147'483'600;
+  // The balance as the game sets it with the ledger loaded: through the ledger.
+  RemoteValueFetch::TotalCash = 2'147'483'600;
+  RemoteValueFetch::UpdatePurchasedData();
   package->RewardsList = {{Type::CASH, 500, -1}, {Type::GOLD, 10, -1}};
   const std::uint64_t gold = Profile().TotalGold;
   ASSERT_TRUE(engine::UiDriver::Press("AdPackage0"));
