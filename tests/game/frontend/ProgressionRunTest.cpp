@@ -195,6 +195,20 @@ TEST_F(ProgressionRun, EverythingEarnedSurvivesARestartAndNothingIsPaidTwice) {
   ASSERT_TRUE(RunUntil([this] { return Scene() == Constants::MainMenuScene; }, 5.f));
   OpenMenu();
 
+  // The menu built again: its offers and arsenal are the new ones.
+  ASSERT_TRUE(VideoReady());
+  ASSERT_TRUE(Press("AdsButton"));
+  ASSERT_TRUE(Press("AdPackage0"));
+  DeliverTwice();
+  GameObject* earned = GameObject::Find("RewardEarnedPanel");
+  EXPECT_TRUE(earned && earned->activeInHierarchy());
+  ASSERT_TRUE(Press("OkRewardEarnedButton"));
+  ASSERT_TRUE(Press("AdsBackButton"));
+  cash += 500;
+  ASSERT_TRUE(Press("ShopButton"));
+  EXPECT_EQ(R::TotalCash, cash);
+  ASSERT_TRUE(Press("ArsenalBackButton"));
+
   // A campaign level: the team panel on its first payout, then the skin offer for the gun in
   // use, the sniper.
   GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
@@ -231,7 +245,7 @@ TEST_F(ProgressionRun, EverythingEarnedSurvivesARestartAndNothingIsPaidTwice) {
   EXPECT_EQ(saved.TotalCash, static_cast<std::uint64_t>(cash));
   EXPECT_EQ(saved.TotalGold, static_cast<std::uint64_t>(gold));
   EXPECT_EQ(saved.TotalKills, kills + 5u) << "each match folded once";
-  EXPECT_EQ(Saved(2), scarBullets + 40);
+  EXPECT_EQ(Saved(2), scarBullets + 80) << "two packages";
   EXPECT_EQ(Saved(11), armour + 1 - 2) << "one bought, one worn in each match";
   EXPECT_EQ(engine::Prefs::GetInt("scarfirerate"), 10);
   EXPECT_EQ(R::DefaultGunIndex, 14);

@@ -77,6 +77,16 @@ TEST_F(MenuPanels, TheRateUsButtonOpensThePanelAndFiveStarsHideIt) {
   EXPECT_FALSE(Shown("RateUsMenu"));
 }
 
+TEST_F(MenuPanels, ABackPressOnTheRatingPanelOnlyClosesIt) {
+  ASSERT_TRUE(Press("RateUsButton"));
+  Back();
+  EXPECT_FALSE(Shown("RateUsMenu"));
+  Back();  // the first back press on the home arms the quit
+  EXPECT_FALSE(Shown("ApplicationQuitter"));
+  Back();
+  EXPECT_TRUE(Shown("ApplicationQuitter"));
+}
+
 TEST_F(MenuPanels, ThePreMatchScreenOffersCashAndGoldVideos) {
   OpenGameStarter();
   EXPECT_TRUE(Shown("CashAdButton"));
