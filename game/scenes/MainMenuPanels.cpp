@@ -13,18 +13,18 @@ using engine::GameObject;
 
 // A root built from its template under the prefab's own name (not a "(Clone)"), asleep until
 // shown when `shown` is false.
-GameObject* PlaceRoot(const engine::Prefab& prefab, bool shown) {
-  GameObject* root = GameObject::Create(prefab.name);
+GameObject* PlaceRoot(const engine::Prefab& prefab, bool shown, GameObject* parent = nullptr) {
+  GameObject* root = GameObject::Create(prefab.name, parent ? parent->transform() : nullptr);
   if (!shown) root->SetActive(false);
   prefab.build(*root);
   return root;
 }
 }  // namespace
 
-MainMenuPanels MainMenuPanels::Place(engine::GameObject& rateUsButton) {
+MainMenuPanels MainMenuPanels::Place(engine::GameObject& home, engine::GameObject& rateUsButton) {
   MainMenuPanels panels;
   panels.Arsenal = PlaceRoot(scenes::ArsenalPanelPrefab(), false);
-  GameObject* offers = PlaceRoot(scenes::AdOffersPrefab(), true);
+  GameObject* offers = PlaceRoot(scenes::AdOffersPrefab(), true, &home);
   panels.AdOffers = offers;
   if (auto* paso = offers->GetComponentInChildren<PasoAdManager>(true))
     panels.PasoRelatedPanels = paso->MainPasoPanel;

@@ -112,7 +112,7 @@ void MainMenuScene::Build(engine::Scene&) {
   };
   shell->SettingsPanel = panel("SettingsPanel");
   shell->PlayerProfile = panel("PlayerProfile");
-  const MainMenuPanels placed = MainMenuPanels::Place(*shell->RateUsButton);
+  const MainMenuPanels placed = MainMenuPanels::Place(*home, *shell->RateUsButton);
   shell->ShopPanel = placed.Arsenal;
   shell->RewardsPanel = panel("RewardsPanel");
   shell->RateUsPanel = placed.RateUs;

@@ -23,6 +23,7 @@ class MenuPanels : public testing_support::FrontEndScenes {
     analytics = std::make_shared<platform::fakes::FakeAnalytics>();
     platform::Services::Set<platform::IAnalytics>(analytics);
     OpenMainMenu();
+    offersBeforeConsent = Shown("AdsButton") || Shown("PasoButton");
     ASSERT_TRUE(Press("AcceptPressed"));
   }
   void TearDown() override {
@@ -34,6 +35,7 @@ class MenuPanels : public testing_support::FrontEndScenes {
     RunFrames(1);
   }
   std::shared_ptr<platform::fakes::FakeAnalytics> analytics;
+  bool offersBeforeConsent = true;
 };
 
 TEST_F(MenuPanels, TheHomeOpensTheArsenalAndTheBackKeyClosesIt) {
@@ -49,6 +51,7 @@ TEST_F(MenuPanels, TheHomeOpensTheArsenalAndTheBackKeyClosesIt) {
 }
 
 TEST_F(MenuPanels, TheOffersWaitOnTheHomeAndTheBackKeyClosesTheSpecialPackage) {
+  EXPECT_FALSE(offersBeforeConsent) << "hidden with the home behind the consent gate";
   ASSERT_TRUE(Press("AdsButton"));
   EXPECT_TRUE(Shown("AdPackage0"));
   ASSERT_TRUE(Press("AdsBackButton"));
