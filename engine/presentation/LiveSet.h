@@ -20,9 +20,11 @@ class LiveSet {
   static std::size_t size() { return items().size(); }
 
  private:
+  // Never freed: components still alive when the program exits are freed after the statics,
+  // and each removes itself from here.
   static std::vector<T*>& items() {
-    static std::vector<T*> v;
-    return v;
+    static auto* v = new std::vector<T*>;
+    return *v;
   }
 };
 

@@ -73,8 +73,9 @@ class MainMenuArsenalGunSettings : public engine::Component {
 
   void ApplySkin(int num);
   // False (nothing changes) off the steps 0 to 2, once this visit's upgrade is made, or for an
-  // item panel.
-  bool UpgradeTheGun();
+  // item panel. With a `balance`, `price` is taken from it in the same save: the stats reach the
+  // disk before the balance.
+  bool UpgradeTheGun(int* balance = nullptr, int price = 0);
   bool IsGun() const { return static_cast<int>(ThisGunType) <= 2; }
   // The item's count in the ledger (armour, helmet, grenade); 0 for a gun.
   int ItemCount() const;

@@ -92,13 +92,7 @@ void MainMenuArsenalGunSettings::PayForUpgrade(bool cash) {
       UpdateWithGoldButton->interactable = RemoteValueFetch::TotalGold >= _currentUpgradeGoldValue;
     return;
   }
-  balance -= price;
-  if (!UpgradeTheGun()) {
-    balance += price;
-    return;
-  }
-  // The upgrade's stats are on disk (UpgradeTheGun flushed them); now the balance.
-  RemoteValueFetch::UpdatePurchasedData();
+  UpgradeTheGun(&balance, price);
 }
 
 void MainMenuArsenalGunSettings::UpdateFeaturesPressed() {
@@ -118,16 +112,24 @@ void MainMenuArsenalGunSettings::AdViewedForUpdateFeatures(Data data) {
   if (data == Data::Earned) UpgradeTheGun();
 }
 
-bool MainMenuArsenalGunSettings::UpgradeTheGun() {
+bool MainMenuArsenalGunSettings::UpgradeTheGun(int* balance, int price) {
   if (!IsGun() || !_hasKeys || _upgradedThisVisit ||
       !_keys.CanUpgradeFrom(_updatedStepValue, _myFireRate))
     return false;
   _upgradedThisVisit = true;
   SetUpgradeButtons(false);
-  engine::Prefs::SetInt(_keys.fireRate, _myFireRate - FireRateIncrement);
-  engine::Prefs::SetInt(_keys.impact, _myImpact + ImpactIncrement);
-  engine::Prefs::SetInt(_keys.magazineCapacity, _myMagazineCapacity + MagazineCapacityIncrement);
-  if (!engine::Prefs::Save()) Debugger::Log("the upgrade could not be saved yet");
+  auto storeStats = [this] {
+    engine::Prefs::SetInt(_keys.fireRate, _myFireRate - FireRateIncrement);
+    engine::Prefs::SetInt(_keys.impact, _myImpact + ImpactIncrement);
+    engine::Prefs::SetInt(_keys.magazineCapacity, _myMagazineCapacity + MagazineCapacityIncrement);
+  };
+  if (balance) {
+    *balance -= price;
+    RemoteValueFetch::SaveStoredItemPurchase(storeStats);
+  } else {
+    storeStats();
+    if (!engine::Prefs::Save()) Debugger::Log("the upgrade could not be saved yet");
+  }
   MakeGunInUse();
   if (auto* manager = MainMenuArsenalPanelManagerTorvik::GetInstance())
     manager->SetFireRatesOfAllGuns();

@@ -179,12 +179,8 @@ bool UnlockRewardsProgressManager::BeginClaim() {
 }
 
 void UnlockRewardsProgressManager::FinishPaidClaim() {
-  SetValues();
   // The unlock is on disk before the balance is written.
-  if (engine::Prefs::Save())
-    RemoteValueFetch::UpdatePurchasedData();
-  else
-    Debugger::Log("the unlock could not be saved yet; the balance is saved with it later");
+  RemoteValueFetch::SaveStoredItemPurchase([this] { SetValues(); });
   StartCoroutine(ShowConfetti());
 }
 

@@ -33,6 +33,7 @@
 #include "match/BeforeGameStartsSettings.h"
 #include "match/GamePlayStarterTorvik.h"
 #include "match/NoInternetGameStarter.h"
+#include "scenes/AdOffersPrefab.h"
 #include "scenes/MenuUi.h"
 
 namespace {
@@ -389,4 +390,8 @@ void GameStarterScene::Build(engine::Scene&) {
   settings->MapSelectionPanel = mapObject;
   settings->NewLevelsModeObject = levelsObject;
   settings->WeatherSelectionPanel = weatherObject;
+
+  // The two video offers for cash and gold, over every panel of the screen.
+  const engine::Prefab offers = scenes::GameStarterAdOffersPrefab();
+  offers.build(*GameObject::Create(offers.name));
 }

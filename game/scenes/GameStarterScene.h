@@ -21,7 +21,9 @@ class Scene;
 //   "WrongGunWarningPanel" with "IgnoreWarningAndStartGame";
 // - "LowAmmoWarningPanel": "BuyAmmoWithCashButton", "BuyAmmoWithAdButton", "FightButton",
 //   "ClosePressed";
-// - "LoadingPanel" with "LoadingSlider".
+// - "LoadingPanel" with "LoadingSlider";
+// and beside the canvas "GameStarterAdOffers": "CashAdButton", "GoldAdButton", the note
+// "NoAdTextObject" with "NoAdOkayButton".
 struct GameStarterScene {
   static void Build(engine::Scene& scene);
 };

@@ -27,6 +27,7 @@
 #include "frontend/RewardManagerMainMenu.h"
 #include "frontend/TermsAndConditonManager.h"
 #include "match/CampaignLevelsData.h"
+#include "scenes/MainMenuPanels.h"
 #include "scenes/MenuUi.h"
 #include "services/AdRequestHandler.h"
 #include "services/DontReportAnrTest.h"
@@ -114,13 +115,14 @@ void MainMenuScene::Build(engine::Scene&) {
   };
   shell->SettingsPanel = panel("SettingsPanel");
   shell->PlayerProfile = panel("PlayerProfile");
-  shell->ShopPanel = panel("ShopPanel");
+  const MainMenuPanels placed = MainMenuPanels::Place(*home, *shell->RateUsButton);
+  shell->ShopPanel = placed.Arsenal;
   shell->RewardsPanel = panel("RewardsPanel");
-  shell->RateUsPanel = panel("RateUsPanel");
+  shell->RateUsPanel = placed.RateUs;
   auto* rewards = shell->RewardsPanel->AddComponent<RewardManagerMainMenu>();
   rewards->MainPanel = shell->RewardsPanel;
   rewards->BackButton = ui.Button(shell->RewardsPanel->transform(), "BackButton");
-  engine::Ref<GameObject> offers = panel("PasoRelatedPanels");
+  engine::Ref<GameObject> offers = placed.PasoRelatedPanels;
   engine::Ref<GameObject> intro = panel("IntroPanel");
 
   // The consent gate, over the home until the terms are accepted.

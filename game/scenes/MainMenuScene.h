@@ -13,8 +13,10 @@ class Scene;
 //   "UpdatePanel" ("GoToPlayStore", "UpdatePanelCloseButton"), "UICanvas" (the home: "PlayButton",
 //   "SettingsButton", "ProfileButton", "ShopButton", "RewardsButton", "PrivacyPolicy",
 //   "CampaignModePressed", "FourVsFourPressed", wallet texts "CashText", "GoldText"), the
-//   panels "SettingsPanel", "PlayerProfile", "ShopPanel", "RewardsPanel", "RateUsPanel",
-//   "IntroPanel", and the quit confirmation "ApplicationQuitter" ("YesPressed", "NoPressed").
+//   panels "SettingsPanel", "PlayerProfile", "RewardsPanel", "IntroPanel", and the quit
+//   confirmation "ApplicationQuitter" ("YesPressed", "NoPressed");
+// - beside the canvas, the arsenal "ArsenalPanel" ("ShopButton" opens it), the rewarded-ad offers
+//   "AdOffers" and the rating prompt "RateUsMenu" ("RateUsButton" opens it): MainMenuPanels.
 struct MainMenuScene {
   static void Build(engine::Scene& scene);
 };

@@ -79,9 +79,11 @@ void AdsPackagesManagerMainMenu::GrantPackage(const std::vector<Rewards>& list) 
   if (!FetchingAndUpdatingPlayerManagerMainMenu::GetInstance() ||
       !FetchingAndUpdatingGamestoreMainMenu::GetInstance())
     return;
-  for (std::size_t i = 0; i < std::min<std::size_t>(list.size(), 2); ++i)
-    UpdateAfterReward(list[i]);
-  RemoteValueFetch::FetchDataFromRemote();
+  RemoteValueFetch::GrantToSavedRecords([&list] {
+    for (std::size_t i = 0; i < std::min<std::size_t>(list.size(), 2); ++i)
+      UpdateAfterReward(list[i]);
+    return true;
+  });
 }
 
 void AdsPackagesManagerMainMenu::UpdateAfterReward(const Rewards& reward) {

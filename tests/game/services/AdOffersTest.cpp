@@ -241,7 +241,9 @@ TEST_F(AdOffers, PreMatchOffersAddExactlyTheirAmountSavedAndSaturate) {
 }
 
 TEST_F(AdOffers, PackageGrantsSaturateAndALaterLedgerSaveKeepsThem) {
-  Profile().TotalCash = 2'147'483'600;
+  // The balance as the game sets it with the ledger loaded: through the ledger.
+  RemoteValueFetch::TotalCash = 2'147'483'600;
+  RemoteValueFetch::UpdatePurchasedData();
   package->RewardsList = {{Type::CASH, 500, -1}, {Type::GOLD, 10, -1}};
   const std::uint64_t gold = Profile().TotalGold;
   ASSERT_TRUE(engine::UiDriver::Press("AdPackage0"));
@@ -253,6 +255,18 @@ TEST_F(AdOffers, PackageGrantsSaturateAndALaterLedgerSaveKeepsThem) {
   RemoteValueFetch::UpdatePurchasedData();
   EXPECT_EQ(SavedProfile().TotalGold, gold + 5);
   EXPECT_EQ(SavedProfile().TotalCash, static_cast<std::uint64_t>(std::numeric_limits<int>::max()));
+}
+
+TEST_F(AdOffers, APackageGrantKeepsTheLedgersChangeNotYetSaved) {
+  package->RewardsList = {{Type::GOLD, 10, -1}, {Type::KELVAR, 1, -1}};
+  const int gold = RemoteValueFetch::TotalGold;
+  const int armour = RemoteValueFetch::JackerNumber;
+  RemoteValueFetch::TotalGold -= 5;  // spent, its save still to come
+  ASSERT_TRUE(engine::UiDriver::Press("AdPackage0"));
+  Deliver(true);
+  EXPECT_EQ(RemoteValueFetch::TotalGold, gold - 5 + 10);
+  EXPECT_EQ(RemoteValueFetch::JackerNumber, armour + 1);
+  EXPECT_EQ(SavedProfile().TotalGold, static_cast<std::uint64_t>(gold - 5 + 10));
 }
 
 TEST_F(AdOffers, ACallbackAfterTheOfferIsGoneDoesNothing) {
