@@ -28,6 +28,7 @@
 #include "match/UIManagerGameplay.h"
 #include "scenes/BuildList.h"
 #include "scenes/PersistentDataPrefab.h"
+#include "scenes/SceneServices.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -176,6 +177,7 @@ bool PlaySession::Begin() {
   engine::Random::InitState(options_.seed);
   BuildList::Register();
   engine::SceneManager::RegisterScene(std::string(kBootScene), [](engine::Scene&) {
+    scenes::PlaceResolutionSetter();
     engine::Instantiate(PersistentDataPrefab::Make());
     PersistentDataPrefab::PlaceLoaders();
   });

@@ -179,6 +179,8 @@ void UIManagerGameplay::NewGamePressed() {
   SaveMatchStatistics();
   if (auto* root = GameComponentsDoNotDestroy::GetInstance()) engine::Destroy(root->gameObject());
   engine::SceneManager::LoadScene(Constants::MainMenuScene);
+  // The menus are drawn at the device's own size again.
+  if (auto* resolution = ResolutionSetter::GetInstance()) resolution->GamePlayFinished();
 }
 
 void UIManagerGameplay::OnApplicationQuit() {

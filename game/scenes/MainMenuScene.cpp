@@ -27,7 +27,9 @@
 #include "frontend/RewardManagerMainMenu.h"
 #include "frontend/TermsAndConditonManager.h"
 #include "match/CampaignLevelsData.h"
+#include "scenes/MainMenuServices.h"
 #include "scenes/MenuUi.h"
+#include "scenes/SceneServices.h"
 #include "services/AdRequestHandler.h"
 #include "services/FireBaseInitializer.h"
 #include "services/FlagImageDownloader.h"
@@ -53,6 +55,8 @@ void PersistentData() {
 }  // namespace
 
 void MainMenuScene::Build(engine::Scene&) {
+  scenes::PlaceResolutionSetter();
+  scenes::PlaceTextAndClicks();
   PersistentData();
   // The campaign's level table, kept for the run: one record per level of data/levels.json.
   GameObject* levels = GameObject::Create("LevelsList");
@@ -153,4 +157,6 @@ void MainMenuScene::Build(engine::Scene&) {
   quitter->ApplicationQuitter = quit;
   ui.Button(quit->transform(), "YesPressed", quitter, "YesPressed");
   ui.Button(quit->transform(), "NoPressed", quitter, "NoPressed");
+
+  scenes::PlaceMainMenuServices(ui, *canvas, *shell);
 }

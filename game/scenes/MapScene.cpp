@@ -17,6 +17,7 @@
 #include "match/MapPartOneGetter.h"
 #include "match/MapPartTwoGetter.h"
 #include "match/MapPartsManager.h"
+#include "scenes/MapScenePlacements.h"
 #include "scenes/UserRigPrefab.h"
 
 namespace {
@@ -116,6 +117,7 @@ void MapScene::Build(const MapLayout& layout, Look look) {
     auto* trigger = kit->AddComponent<engine::BoxCollider>();
     trigger->SetIsTrigger(true);
     trigger->SetSize(kHealthKitSize);
+    scenes::FitHealthKit(*kit);
   }
   Node("TeamMatchObjects", nullptr)->AddComponent<MapObjectGettter>();
   BuildNavMesh(layout, played);
@@ -124,8 +126,10 @@ void MapScene::Build(const MapLayout& layout, Look look) {
   bridge->DirectionalLight = sun;
   bridge->HealthObjects = kits;
   engine::Transform* playedPart = geometry->transform()->GetChild(static_cast<int>(played));
-  if (engine::Transform* drums = playedPart->Find("Drums"))
+  if (engine::Transform* drums = playedPart->Find("Drums")) {
     bridge->DrumsToExplode = drums->gameObject();
+    scenes::FitDrums(*drums->gameObject());
+  }
   // The rig's origin is its body's centre, half its height above the first revive point.
   if (engine::Transform* revive = playedPart->Find("RevivePoints");
       revive && revive->childCount() > 0) {

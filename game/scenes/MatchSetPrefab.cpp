@@ -35,6 +35,7 @@
 #include "scenes/ClockPrefab.h"
 #include "scenes/EndPanelsPrefab.h"
 #include "scenes/GunTemplatesPrefab.h"
+#include "scenes/MatchSetServices.h"
 #include "scenes/MatchSoundPrefabs.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerRigData.h"
@@ -117,6 +118,7 @@ void Build(engine::GameObject& root) {
   start->BotsGunsSound = {engine::AudioClip::Create("botshot", 0.2f)};
   engine::GameObject* hudObject = engine::GameObject::Create("HUD", root.transform());
   UIManagerGameplay* hud = BuildHud(*hudObject, *context);
+  PlaceMatchServices(root, *hudObject, *hud);
 
   const PlayerRigData rigData = PlayerRigData::Load();
   engine::GameObject* controls = Place(TouchControlsPrefab::Make(rigData), root);

@@ -1,0 +1,14 @@
+#pragma once
+
+// The pieces every front-end and match scene carries at its root.
+namespace scenes {
+
+// "LanguageMapper" (the text look-up with its Hindi glyph fixer) and "AudioClipsDND" (the
+// shared click source and clips).
+void PlaceTextAndClicks();
+
+// "ResolutionSetter": the first one kept for the process records the device's own screen size;
+// a later copy removes itself. Placed in scenes drawn at the device's own size only.
+void PlaceResolutionSetter();
+
+}  // namespace scenes
