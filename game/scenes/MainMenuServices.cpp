@@ -3,8 +3,12 @@
 #include "core/SetLanguagePanelManagerTorvik.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/MainSceneManagerMainMenu.h"
+#include "frontend/RectTransformMover.h"
 #include "frontend/TermsAndConditonManager.h"
+#include "frontend/UIPositionerScript.h"
 #include "platform/Services.h"
 #include "platform/localization/ILocalization.h"
 #include "scenes/MainMenuSettingsPanel.h"
@@ -15,6 +19,8 @@
 namespace scenes {
 
 namespace {
+
+constexpr float kLayoutControlSize = 140.f;
 
 void PrivacyChoices(MenuUi& ui, engine::GameObject& account) {
   auto* privacy = account.AddComponent<CcpaAndGdprApplier>();
@@ -56,6 +62,37 @@ void LanguagePanel(MenuUi& ui, engine::GameObject& canvas) {
     languages->TermsAndServicesPanel = gate->TermsAndConditions;
 }
 
+// The touch-control layout editor: the eight controls, each draggable, over an inactive panel
+// opened from the controls tab.
+void LayoutEditor(MenuUi& ui, engine::GameObject& canvas, engine::GameObject* controlsTab) {
+  engine::GameObject* panel = ui.Panel(canvas.transform(), "ControlsLayoutPanel", false);
+  auto* layout = panel->AddComponent<UIPositionerScript>();
+  engine::Ref<engine::RectTransform>* slots[] = {
+      &layout->JoystickTransform,           &layout->ShootButtonTransform,
+      &layout->AimButtonTransform,          &layout->AutoShootButtonTransform,
+      &layout->MannualShootButtonTransform, &layout->JumpButtonTransformTransform,
+      &layout->ReloadButtonTransform,       &layout->GunPistolGrenadeScrollviewTransform};
+  const char* names[] = {"LayoutJoystick",    "LayoutShoot", "LayoutAim",    "LayoutAutoShoot",
+                         "LayoutManualShoot", "LayoutJump",  "LayoutReload", "LayoutGuns"};
+  for (int i = 0; i < 8; ++i) {
+    engine::GameObject* control = engine::GameObject::Create(names[i], panel->transform());
+    auto* rect = control->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    rect->SetSizeDelta({kLayoutControlSize, kLayoutControlSize});
+    control->AddComponent<engine::Image>();
+    control->AddComponent<RectTransformMover>();
+    *slots[i] = rect;
+  }
+  ui.Button(panel->transform(), "SaveLayout", layout, "SavePosition");
+  ui.Button(panel->transform(), "CancelLayout", layout, "CancelChanges");
+  ui.Button(panel->transform(), "DefaultLayout", layout, "DefaultPosition");
+  if (!controlsTab) return;
+  ui.Button(controlsTab->transform(), "CustomizeControls")
+      ->onClick.AddListener([panel = engine::Ref<engine::GameObject>(panel)] {
+        if (panel) panel->SetActive(true);
+      });
+}
+
 }  // namespace
 
 void PlaceMainMenuServices(MenuUi& ui, engine::GameObject& canvas,
@@ -66,6 +103,9 @@ void PlaceMainMenuServices(MenuUi& ui, engine::GameObject& canvas,
       PrivacyChoices(ui, *account->gameObject());
   }
   LanguagePanel(ui, canvas);
+  engine::Transform* controls =
+      shell.SettingsPanel ? shell.SettingsPanel->transform()->Find("ControlsPanel") : nullptr;
+  LayoutEditor(ui, canvas, controls ? controls->gameObject() : nullptr);
   auto* watchdog = engine::GameObject::Create("AnrWatchdog")->AddComponent<DontReportAnrTest>();
   watchdog->IsHomePageInstance = true;
 }

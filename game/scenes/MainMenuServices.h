@@ -15,8 +15,10 @@ namespace scenes {
 // - "LanguageSetPanel" (SetLanguagePanelManagerTorvik): one button per language of the
 //   localization under "LanguageButtons", then "LanguageNextButton"; shown until the terms
 //   have been accepted once, and leading to them;
+// - "ControlsLayoutPanel" (UIPositionerScript): the eight touch controls ("LayoutJoystick" ...
+//   "LayoutGuns"), each with a RectTransformMover, and "SaveLayout", "CancelLayout",
+//   "DefaultLayout"; opened by "CustomizeControls" on the settings' controls tab;
 // - "AnrWatchdog" (DontReportAnrTest, the home page's copy).
-void PlaceMainMenuServices(MenuUi& ui, engine::GameObject& canvas,
-                           MainSceneManagerMainMenu& shell);
+void PlaceMainMenuServices(MenuUi& ui, engine::GameObject& canvas, MainSceneManagerMainMenu& shell);
 
 }  // namespace scenes

@@ -120,6 +120,7 @@ void MapScene::Build(const MapLayout& layout, Look look) {
     scenes::FitHealthKit(*kit);
   }
   Node("TeamMatchObjects", nullptr)->AddComponent<MapObjectGettter>();
+  scenes::AddHidingSpots(layout);
   BuildNavMesh(layout, played);
   engine::Light* sun = AddLook(look);
   auto* bridge = Node("GameComponentsBridge", nullptr)->AddComponent<BringGameComponents>();

@@ -2,6 +2,10 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+
+#include "combat/HIdingSpot.h"
+#include "combat/HidingPositions.h"
 #include "engine/Engine.h"
 #include "match/DrumObjectsGetter.h"
 #include "match/HealthIncreaserPackageManager.h"
@@ -10,6 +14,7 @@ namespace scenes {
 
 namespace {
 constexpr float kArrowHeight = 2.f;
+constexpr float kSpotClearance = 1.f;
 
 engine::GameObject* Child(const char* name, engine::GameObject& parent, bool active) {
   engine::GameObject* g = engine::GameObject::Create(name, parent.transform());
@@ -33,6 +38,29 @@ void FitDrums(engine::GameObject& drums) {
     engine::GameObject* arrow = Child("ArrowPointer", *drum, true);
     arrow->transform()->SetLocalPosition({0.f, kArrowHeight, 0.f});
     getter->ArrowPointers.emplace_back(arrow);
+  }
+}
+
+void AddHidingSpots(const MapLayout& layout) {
+  engine::GameObject* root = engine::GameObject::Create("HidingPositions");
+  root->AddComponent<HidingPositions>();
+  const bool perPart = layout.parts.size() > 1;
+  for (std::size_t i = 0; i < layout.parts.size(); ++i) {
+    engine::GameObject* group =
+        perPart ? engine::GameObject::Create("Part" + std::to_string(i + 1) + "Spots",
+                                             root->transform())
+                : root;
+    for (const MapLayout::Box& box : layout.parts[i].cover) {
+      const float ground = box.center.y - box.size.y / 2.f;
+      const float dx = box.size.x / 2.f + kSpotClearance;
+      const float dz = box.size.z / 2.f + kSpotClearance;
+      for (const glm::vec2 side :
+           {glm::vec2(-dx, 0.f), glm::vec2(dx, 0.f), glm::vec2(0.f, -dz), glm::vec2(0.f, dz)}) {
+        engine::GameObject* spot = engine::GameObject::Create("HidingSpot", group->transform());
+        spot->transform()->SetPosition({box.center.x + side.x, ground, box.center.z + side.y});
+        spot->AddComponent<HIdingSpot>();
+      }
+    }
   }
 }
 

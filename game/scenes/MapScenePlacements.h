@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/MapLayout.h"
+
 namespace engine {
 class GameObject;
 }
@@ -14,5 +16,9 @@ void FitHealthKit(engine::GameObject& kit);
 // The played part's drum root gets its DrumObjectsGetter, with one hidden arrow pointer
 // "ArrowPointer" over each drum.
 void FitDrums(engine::GameObject& drums);
+
+// "HidingPositions": a HIdingSpot a metre beyond each side face of every cover box, at the
+// ground; on a map of two parts, one child of spots per part in part order.
+void AddHidingSpots(const MapLayout& layout);
 
 }  // namespace scenes

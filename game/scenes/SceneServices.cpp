@@ -7,8 +7,8 @@
 namespace scenes {
 
 void PlaceTextAndClicks() {
-  for (const engine::Prefab& prefab : {MenuSoundPrefabs::LanguageMapper(),
-                                       MenuSoundPrefabs::ClickClips()})
+  for (const engine::Prefab& prefab :
+       {MenuSoundPrefabs::LanguageMapper(), MenuSoundPrefabs::ClickClips()})
     engine::Instantiate(prefab)->SetName(prefab.name);
 }
 

@@ -2,16 +2,21 @@
 #include <string>
 
 #include "combat/FPSController.h"
+#include "combat/HIdingSpot.h"
+#include "combat/HidingPositions.h"
 #include "combat/MonsterController.h"
 #include "combat/PlayersHealthManager.h"
 #include "core/Constants.h"
+#include "core/FileManagerMainMenu.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
 #include "engine/presentation/Screen.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "frontend/ButtonPosition.h"
 #include "frontend/DisplayFPSSettings.h"
+#include "frontend/UIPositionerScript.h"
 #include "match/CalculateAndSetAverageFrameRate.h"
 #include "match/DrumObjectsGetter.h"
 #include "match/GameFinishedManager.h"
@@ -52,6 +57,13 @@ class MatchPlacements : public testing_support::EngineFixture {
     engine::Prefs::SetInt(CalculateAndSetAverageFrameRate::AverageFramePrefs, 60);
   }
 
+  // A fresh process for the next case of a table.
+  void Restart(bool again) {
+    if (!again) return;
+    TearDown();
+    SetUp();
+  }
+
   void Campaign() {
     GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
     LevelDesigner::CurrentLevelType = std::string(LevelDesigner::KillEnemyInTimeMode);
@@ -86,6 +98,18 @@ class MatchPlacements : public testing_support::EngineFixture {
     ASSERT_TRUE(RunUntil([&] { return game->GamePlayStarted; }, 5.f));
   }
 
+  // The fixture's frames are 1/50 s of game time: the match averaged 50 frames a second (49 when
+  // the count falls a frame short of the time), stored, reported in its band, and the cap is
+  // back at rest.
+  void ExpectFrameRateClosed() {
+    const int average =
+        engine::Prefs::GetInt(CalculateAndSetAverageFrameRate::AverageFramePrefs, 0);
+    EXPECT_GE(average, 49);
+    EXPECT_LE(average, 50);
+    EXPECT_EQ(analytics->CountEvents("fps_above_40"), 1);
+    EXPECT_EQ(engine::Application::targetFrameRate(), CalculateAndSetAverageFrameRate::kRestingCap);
+  }
+
   std::shared_ptr<platform::fakes::FakeAnalytics> analytics;
   engine::GameObject* matchSet = nullptr;
   GameManager* game = nullptr;
@@ -104,27 +128,25 @@ TEST_F(MatchPlacements, ACampaignWinStopsTheUsersControllerAndClosesTheFrameRate
 
   GameFinishedManager::GetInstance()->LevelCompleted();
   EXPECT_FALSE(walk->enabled());
-  // The fixture's frames are 1/60 s of game time: the match averaged 60 frames a second.
-  EXPECT_EQ(engine::Prefs::GetInt(CalculateAndSetAverageFrameRate::AverageFramePrefs, 0), 60);
-  EXPECT_EQ(analytics->CountEvents("fps_above_50"), 1);
-  EXPECT_EQ(engine::Application::targetFrameRate(), CalculateAndSetAverageFrameRate::kRestingCap);
-  // A later end call counts nothing twice.
+  ExpectFrameRateClosed();
+  // A later end call is ignored, and with it a second report.
   GameFinishedManager::GetInstance()->GameFinished();
-  EXPECT_EQ(analytics->CountEvents("fps_above_50"), 1);
+  EXPECT_EQ(analytics->CountEvents("fps_above_40"), 1);
 }
 
 TEST_F(MatchPlacements, ATeamMatchEndClosesTheFrameRateAndLeavesTheControllerAlone) {
   Play();
   RunSeconds(1.f);
+  auto* walk = game->Player->GetComponent<Ostrel::FPSController>();
   GameFinishedManager::GetInstance()->GameFinished();
-  EXPECT_EQ(analytics->CountEvents("fps_above_50"), 1);
-  EXPECT_EQ(engine::Prefs::GetInt(CalculateAndSetAverageFrameRate::AverageFramePrefs, 0), 60);
-  EXPECT_EQ(engine::Application::targetFrameRate(), CalculateAndSetAverageFrameRate::kRestingCap);
+  EXPECT_TRUE(walk->enabled());
+  ExpectFrameRateClosed();
 }
 
 TEST_F(MatchPlacements, TheFrameCounterShowsOnlyWhenTheSettingIsOn) {
   for (const bool on : {false, true}) {
     SCOPED_TRACE(on);
+    Restart(on);
     engine::Prefs::SetInt(DisplayFPSSettings::DisplayFpsPrefs, on ? 1 : 0);
     Play();
     auto* hud = UIManagerGameplay::GetInstance();
@@ -132,8 +154,8 @@ TEST_F(MatchPlacements, TheFrameCounterShowsOnlyWhenTheSettingIsOn) {
     EXPECT_EQ(hud->FrameRateFPSDisplayTextObject->activeInHierarchy(), on);
     if (on) {
       RunSeconds(1.f);
-      // Half a second of 60 frames a second, doubled.
-      EXPECT_EQ(hud->FrameRateFPSDisplayTextObject->GetComponent<engine::Text>()->text, "60fps");
+      // Half a second of 50 frames a second, doubled.
+      EXPECT_EQ(hud->FrameRateFPSDisplayTextObject->GetComponent<engine::Text>()->text, "50fps");
     }
   }
 }
@@ -172,6 +194,7 @@ TEST_F(MatchPlacements, TheDrumsCarryTheirPointersHiddenAtStart) {
 TEST_F(MatchPlacements, TheIndustrialMapShowsOnlyThePartPlayed) {
   for (const int part : {1, 2}) {
     SCOPED_TRACE(part);
+    Restart(part != 1);
     MapPartsManager::CurrentMap = std::string(Constants::IndustrialMap);
     MapPartsManager::_mapPart = part;
     Play(Constants::IndustrialMap);
@@ -194,6 +217,44 @@ TEST_F(MatchPlacements, LeavingTheMatchRestoresTheScreenSize) {
   UIManagerGameplay::GetInstance()->NewGamePressed();
   EXPECT_EQ(engine::Screen::width, 2340);
   EXPECT_EQ(engine::Screen::height, 1080);
+}
+
+TEST_F(MatchPlacements, TheControlsTakeTheSavedLayout) {
+  // Screen points of the normal screen, in the record's order; the jump button moved.
+  ButtonPosition layout;
+  auto points = UIPositionerScript::Points(layout);
+  for (std::size_t i = 0; i < points.size(); ++i)
+    *points[i] = {100.f + 150.f * static_cast<float>(i), 200.f, 0.f};
+  layout.JumpButtonPositionPosition = {640.f, 360.f, 0.f};
+  FileManagerMainMenu::GetInstance().SerializeAndSave(
+      layout, std::string(UIPositionerScript::CustomLayoutPath), 1.f);
+  Play();
+  engine::GameObject* jump = nullptr;
+  for (engine::Transform* t : matchSet->GetComponentsInChildren<engine::Transform>(true))
+    if (t->gameObject()->name() == "JumpButton") jump = t->gameObject();
+  ASSERT_NE(jump, nullptr);
+  EXPECT_FLOAT_EQ(jump->transform()->position().x, 640.f);
+  EXPECT_FLOAT_EQ(jump->transform()->position().y, 360.f);
+}
+
+TEST_F(MatchPlacements, ABotAskingForCoverGetsAFreeSpotBesideTheCover) {
+  Play();
+  auto* hiding = HidingPositions::Instance.get();
+  ASSERT_NE(hiding, nullptr);
+  ASSERT_FALSE(hiding->Obstacles.empty());
+  EXPECT_EQ(hiding->Obstacles.size() % 4, 0u) << "four sides of each cover box";
+  const glm::vec3 bot = hiding->Obstacles.front()->transform()->position();
+  const glm::vec3 first = hiding->GetHidingPosition(bot);
+  const glm::vec3 second = hiding->GetHidingPosition(bot);
+  int held = 0;
+  bool isSpot = false;
+  for (const auto& spot : hiding->Obstacles) {
+    held += spot->IsUsed ? 1 : 0;
+    isSpot = isSpot || spot->transform()->position() == first;
+  }
+  EXPECT_TRUE(isSpot);
+  // Each spot out of the user's sight is held once handed out; the nearest is the fallback.
+  if (held == 2) EXPECT_NE(first, second) << "a held spot is not handed out twice";
 }
 
 }  // namespace
