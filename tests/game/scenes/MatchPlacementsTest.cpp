@@ -10,6 +10,7 @@
 #include "core/FileManagerMainMenu.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
+#include "engine/core/Clock.h"
 #include "engine/presentation/Screen.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/Prefs.h"
@@ -55,6 +56,12 @@ class MatchPlacements : public testing_support::EngineFixture {
     // Measured before: no first-measurement sequence, and an average above 56 needs no probe.
     engine::Prefs::SetInt(CalculateAndSetAverageFrameRate::GraphicsLevelPrefs, 2);
     engine::Prefs::SetInt(CalculateAndSetAverageFrameRate::AverageFramePrefs, 60);
+    // The wall clock the measurement reads follows the simulated frames.
+    engine::Clock::Set([] { return 1000.0 + static_cast<double>(engine::Time::unscaledTime); });
+  }
+  void TearDown() override {
+    engine::Clock::Set(nullptr);
+    EngineFixture::TearDown();
   }
 
   // A fresh process for the next case of a table.
@@ -90,8 +97,9 @@ class MatchPlacements : public testing_support::EngineFixture {
     });
     RemoteValueFetch::FetchDataFromRemote();
     matchSet->SetActive(true);
-    StartGamePlayManager::WaitForGameToStart = false;
     RunFrames(1);
+    // Past the pre-match purchase offer.
+    StartGamePlayManager::WaitForGameToStart = false;
     if (campaign_)
       matchSet->GetComponentInChildren<StartGamePlayManager>()->StartGamePlayPressedFromInfoPanel();
     game = GameManager::GetInstance();
@@ -122,8 +130,6 @@ TEST_F(MatchPlacements, ACampaignWinStopsTheUsersControllerAndClosesTheFrameRate
   auto* walk = game->Player->GetComponent<Ostrel::FPSController>();
   ASSERT_NE(walk, nullptr);
   EXPECT_TRUE(walk->enabled());
-  // The match-start measurement caps at 55 after a stored average above 56.
-  EXPECT_EQ(engine::Application::targetFrameRate(), 55);
   RunSeconds(2.f);
 
   GameFinishedManager::GetInstance()->LevelCompleted();
@@ -137,6 +143,8 @@ TEST_F(MatchPlacements, ACampaignWinStopsTheUsersControllerAndClosesTheFrameRate
 TEST_F(MatchPlacements, ATeamMatchEndClosesTheFrameRateAndLeavesTheControllerAlone) {
   Play();
   RunSeconds(1.f);
+  // Once the teams are in, the measurement starts and caps at 55 after a stored average above 56.
+  EXPECT_EQ(engine::Application::targetFrameRate(), 55);
   auto* walk = game->Player->GetComponent<Ostrel::FPSController>();
   GameFinishedManager::GetInstance()->GameFinished();
   EXPECT_TRUE(walk->enabled());
@@ -161,6 +169,8 @@ TEST_F(MatchPlacements, TheFrameCounterShowsOnlyWhenTheSettingIsOn) {
 }
 
 TEST_F(MatchPlacements, TheUserPicksUpAHealthKitOnce) {
+  // A team match shows its kits only after the matchmaking screen; a campaign level at once.
+  Campaign();
   Play();
   auto* kits = engine::FindObjectOfType<HealthIncreaserPackageManager>();
   ASSERT_NE(kits, nullptr);
@@ -171,7 +181,8 @@ TEST_F(MatchPlacements, TheUserPicksUpAHealthKitOnce) {
   auto* health = PlayersHealthManager::GetInstance();
   const int before = health->_totalCollectedHealthKits;
 
-  game->Player->transform()->SetPosition(kit->transform()->position());
+  // The kit is set where the user stands, as if the user had walked into it.
+  kit->transform()->SetPosition(game->Player->transform()->position());
   RunSeconds(0.5f);
   EXPECT_EQ(health->_totalCollectedHealthKits, before + 1);
   EXPECT_FALSE(kits->HealBox->activeSelf());
@@ -254,7 +265,9 @@ TEST_F(MatchPlacements, ABotAskingForCoverGetsAFreeSpotBesideTheCover) {
   }
   EXPECT_TRUE(isSpot);
   // Each spot out of the user's sight is held once handed out; the nearest is the fallback.
-  if (held == 2) EXPECT_NE(first, second) << "a held spot is not handed out twice";
+  if (held == 2) {
+    EXPECT_NE(first, second) << "a held spot is not handed out twice";
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "frontend/SettingsManagerMainMenu.h"
 #include "frontend/UIPositionerScript.h"
 #include "platform/Services.h"
+#include "platform/localization/LanguageFile.h"
 #include "platform/localization/LocalLocalization.h"
 #include "platform/testing/FakeAdNetwork.h"
 #include "platform/testing/FakeAnalytics.h"
