@@ -12,7 +12,7 @@ namespace {
 // The kills and end state of the seeded match on `fps play`'s road. A change to any rule of the
 // fight, the clock, the end or the rewards moves it: check the new match plays as it should,
 // then commit the new value.
-constexpr std::uint64_t kGoldenHash = 0xdab6c8ecf8adc961ull;
+constexpr std::uint64_t kGoldenHash = 0x847f32dc1a887a4eull;
 
 class PlayGolden : public testing_support::EngineFixture {
  protected:
