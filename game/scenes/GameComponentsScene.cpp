@@ -10,7 +10,6 @@
 #include "scenes/MatchMakingScreenPrefab.h"
 #include "scenes/MatchSetPrefab.h"
 #include "scenes/PanelWidgets.h"
-#include "scenes/SceneServices.h"
 #include "services/AdRequestHandler.h"
 
 namespace {
@@ -38,7 +37,6 @@ GameComponentsSceneManager* BuildSceneManager() {
 }  // namespace
 
 void GameComponentsScene::Build(engine::Scene&) {
-  scenes::PlaceTextAndClicks();
   // A facade already kept from an earlier scene stays; this one then removes itself.
   engine::GameObject::Create("AdManager")->AddComponent<Zelkora::AdManager::AdRequestHandler>();
 

@@ -7,11 +7,15 @@
 #include "match/UIManagerGameplay.h"
 #include "match/fpscounter.h"
 #include "scenes/PanelWidgets.h"
+#include "scenes/SceneServices.h"
 
 namespace scenes {
 
 void PlaceMatchServices(engine::GameObject& matchSet, engine::GameObject& hudObject,
                         UIManagerGameplay& hud) {
+  // In the set, which the persistent root keeps across the map's load and removes with the
+  // match.
+  PlaceTextAndClicks(matchSet.transform());
   engine::GameObject::Create("FrameRate", matchSet.transform())
       ->AddComponent<CalculateAndSetAverageFrameRate>();
   // Hides the industrial map's part that is not played when the match starts.

@@ -6,10 +6,11 @@
 
 namespace scenes {
 
-void PlaceTextAndClicks() {
+void PlaceTextAndClicks(engine::Transform* parent) {
   for (const engine::Prefab& prefab :
        {MenuSoundPrefabs::LanguageMapper(), MenuSoundPrefabs::ClickClips()})
-    engine::Instantiate(prefab)->SetName(prefab.name);
+    (parent ? engine::Instantiate(prefab, parent) : engine::Instantiate(prefab))
+        ->SetName(prefab.name);
 }
 
 void PlaceResolutionSetter() {

@@ -1,11 +1,16 @@
 #pragma once
 
+namespace engine {
+class Transform;
+}
+
 // The pieces every front-end and match scene carries at its root.
 namespace scenes {
 
 // "LanguageMapper" (the text look-up with its Hindi glyph fixer) and "AudioClipsDND" (the
-// shared click source and clips).
-void PlaceTextAndClicks();
+// shared click source and clips), at the scene's root or under `parent` (a root kept across
+// the loads that follow, as the match's is).
+void PlaceTextAndClicks(engine::Transform* parent = nullptr);
 
 // "ResolutionSetter": the first one kept for the process records the device's own screen size;
 // a later copy removes itself. Placed in scenes drawn at the device's own size only.

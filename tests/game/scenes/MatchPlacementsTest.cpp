@@ -7,6 +7,7 @@
 #include "combat/MonsterController.h"
 #include "combat/PlayersHealthManager.h"
 #include "core/Constants.h"
+#include "core/CountryToLanguageMapper.h"
 #include "core/FileManagerMainMenu.h"
 #include "core/RemoteValueFetch.h"
 #include "engine/Engine.h"
@@ -17,7 +18,9 @@
 #include "engine/ui/Text.h"
 #include "frontend/ButtonPosition.h"
 #include "frontend/DisplayFPSSettings.h"
+#include "frontend/FourVsFourUnlockedPanel.h"
 #include "frontend/UIPositionerScript.h"
+#include "match/AchievementPanelControler.h"
 #include "match/CalculateAndSetAverageFrameRate.h"
 #include "match/DrumObjectsGetter.h"
 #include "match/GameFinishedManager.h"
@@ -33,6 +36,8 @@
 #include "match/StartGamePlayManager.h"
 #include "match/UIManagerGameplay.h"
 #include "platform/Services.h"
+#include "platform/localization/LanguageFile.h"
+#include "platform/localization/LocalLocalization.h"
 #include "platform/testing/FakeAnalytics.h"
 #include "scenes/MapScene.h"
 #include "scenes/MatchSetPrefab.h"
@@ -151,6 +156,20 @@ TEST_F(MatchPlacements, ATeamMatchEndClosesTheFrameRateAndLeavesTheControllerAlo
   ExpectFrameRateClosed();
 }
 
+TEST_F(MatchPlacements, TheMatchLooksItsTextsUpInTheChosenLanguage) {
+  auto tables = std::make_shared<platform::LocalLocalization>(
+      platform::LanguageFile::LoadFolder(platform::LocalLocalization::DefaultFolder()), "en");
+  tables->SetCurrentLanguage("my");
+  platform::Services::Set<platform::ILocalization>(tables);
+  Play();
+  auto* mapper = CountryToLanguageMapper::GetInstance();
+  ASSERT_NE(mapper, nullptr);
+  std::string burmese;
+  ASSERT_TRUE(tables->TryGetTranslationIn("Burmese", "WIN", burmese));
+  EXPECT_NE(burmese, "WIN");
+  EXPECT_EQ(mapper->GetLocalizedString("WIN"), burmese);
+}
+
 TEST_F(MatchPlacements, TheFrameCounterShowsOnlyWhenTheSettingIsOn) {
   for (const bool on : {false, true}) {
     SCOPED_TRACE(on);
@@ -217,17 +236,34 @@ TEST_F(MatchPlacements, TheIndustrialMapShowsOnlyThePartPlayed) {
   }
 }
 
-TEST_F(MatchPlacements, LeavingTheMatchRestoresTheScreenSize) {
-  engine::Screen::width = 2340;
-  engine::Screen::height = 1080;
-  Play();
-  auto* resolution = ResolutionSetter::GetInstance();
-  ASSERT_NE(resolution, nullptr);
-  resolution->GamePlayStarted();
-  EXPECT_EQ(engine::Screen::height, 720);
-  UIManagerGameplay::GetInstance()->NewGamePressed();
-  EXPECT_EQ(engine::Screen::width, 2340);
-  EXPECT_EQ(engine::Screen::height, 1080);
+TEST_F(MatchPlacements, EveryWayOutOfTheMatchRestoresTheScreenSize) {
+  struct Exit {
+    const char* name;
+    void (*leave)();
+  } exits[] = {
+      {"exit key", [] { UIManagerGameplay::GetInstance()->NewGamePressed(); }},
+      {"rewards to the menu",
+       [] { engine::FindObjectOfType<AchievementPanelControler>(true)->LoadMainMenuScene(); }},
+      {"team-match announcement, campaign on",
+       [] { engine::FindObjectOfType<FourVsFourUnlockedPanel>(true)->ContinueCampaignMode(); }},
+  };
+  bool again = false;
+  for (const Exit& exit : exits) {
+    SCOPED_TRACE(exit.name);
+    Restart(again);
+    again = true;
+    engine::Screen::width = 2340;
+    engine::Screen::height = 1080;
+    Play();
+    auto* resolution = ResolutionSetter::GetInstance();
+    ASSERT_NE(resolution, nullptr);
+    resolution->GamePlayStarted();
+    EXPECT_EQ(engine::Screen::width, 1560);
+    EXPECT_EQ(engine::Screen::height, 720);
+    exit.leave();
+    EXPECT_EQ(engine::Screen::width, 2340);
+    EXPECT_EQ(engine::Screen::height, 1080);
+  }
 }
 
 TEST_F(MatchPlacements, TheControlsTakeTheSavedLayout) {
