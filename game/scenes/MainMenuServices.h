@@ -8,7 +8,7 @@ class GameObject;
 
 namespace scenes {
 
-// The main menu's settings, language and diagnostic pieces, placed after the home:
+// The main menu's settings, language and diagnostic objects, placed after the home:
 // - the filled "SettingsPanel" (see FillSettingsPanel), with the privacy choices
 //   "AllowDataSale", "RefuseDataSale", "GiveConsent", "WithdrawConsent" (CcpaAndGdprApplier)
 //   on its account tab;

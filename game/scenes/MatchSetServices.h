@@ -7,7 +7,7 @@ class UIManagerGameplay;
 
 namespace scenes {
 
-// The match set's text, click and measuring pieces: "LanguageMapper", "AudioClipsDND",
+// The match set's text, click and measuring objects: "LanguageMapper", "AudioClipsDND",
 // "FrameRate" (CalculateAndSetAverageFrameRate, which
 // measures and closes each match's frame rate), "MapParts" (MapPartsManager) and, on the HUD, the
 // hidden frame counter "FrameRateText" (fpscounter) that the HUD shows when the frame-rate display

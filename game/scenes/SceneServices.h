@@ -4,7 +4,7 @@ namespace engine {
 class Transform;
 }
 
-// The pieces every front-end and match scene carries at its root.
+// What the front-end scenes and the match set carry.
 namespace scenes {
 
 // "LanguageMapper" (the text look-up with its Hindi glyph fixer) and "AudioClipsDND" (the
