@@ -36,6 +36,7 @@
 #include "match/UIManagerGameplay.h"
 #include "scenes/BuildList.h"
 #include "scenes/PersistentDataPrefab.h"
+#include "scenes/SceneServices.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -336,6 +337,7 @@ bool PlaySession::BeginDirect() {
   pilot_ = MakeLevelPilot(options_);
   BuildList::Register();
   engine::SceneManager::RegisterScene(std::string(kBootScene), [](engine::Scene&) {
+    scenes::PlaceResolutionSetter();
     engine::Instantiate(PersistentDataPrefab::Make());
     PersistentDataPrefab::PlaceLoaders();
   });

@@ -32,6 +32,10 @@ void JoystickPositioner::OnTouched(glm::vec2 point) {
   auto* area = GetComponent<engine::RectTransform>();
   auto* touch = JoyStickTouchManager::GetInstance();
   const engine::Camera* cam = touch ? touch->CanvasCam.get() : nullptr;
+  // The resting place is the pad's place when a thumb first lands: a saved control layout
+  // applied after the pad woke moves it, and the pad must come back there, not to the scene's.
+  if (JoyPad && !_padAway) _joypadAnchoredPosition = JoyPad->anchoredPosition();
+  _padAway = true;
   glm::vec2 local;
   if (area && JoyPad &&
       engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, point, cam, local)) {
@@ -51,6 +55,7 @@ void JoystickPositioner::OnDrag(glm::vec2 point) {
 }
 
 void JoystickPositioner::OnFingerUp() {
-  if (JoyPad) JoyPad->SetAnchoredPosition(_joypadAnchoredPosition);
+  if (JoyPad && _padAway) JoyPad->SetAnchoredPosition(_joypadAnchoredPosition);
+  _padAway = false;
   if (_joyStickController) _joyStickController->OnPointerUp();
 }

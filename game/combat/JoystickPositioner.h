@@ -28,4 +28,8 @@ class JoystickPositioner : public engine::Component {
   void OnTouched(glm::vec2 point);
   void OnDrag(glm::vec2 point);
   void OnFingerUp();
+
+ private:
+  // The pad is under a thumb, away from its resting place.
+  bool _padAway = false;
 };

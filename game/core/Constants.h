@@ -65,6 +65,8 @@ struct Constants {
   static constexpr std::string_view GameStarterScene = "GameStarter";
   static constexpr std::string_view GameComponentsScene = "GameComponents";
   static constexpr std::string_view SkinUnlockScene = "SkinUnlock";
+  // Named for an offline scene the build list does not hold; nothing loads it.
+  static constexpr std::string_view OfflineModeGameScene = "Offline_mode";
   static constexpr std::string_view IndustrialMapSunnyScene = "Opt_Map_v1_shadow 1";
   static constexpr std::string_view IndustrialMapScene = "Opt_Rain_Map_v1";
   static constexpr std::string_view IndustrialMapSceneNightMode = "Nigh_Opt_Map_v1";

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "match/GameComponentsDoNotDestroy.h"
+#include "match/ResolutionSetter.h"
 
 engine::Ref<FourVsFourUnlockedPanel> FourVsFourUnlockedPanel::Instance;
 bool FourVsFourUnlockedPanel::FourVs4JustUnlocked = false;
@@ -58,6 +59,8 @@ void FourVsFourUnlockedPanel::Leave(std::string_view scene) {
   if (Fourvs4panel) Fourvs4panel->SetActive(false);
   if (auto* root = GameComponentsDoNotDestroy::GetInstance()) engine::Destroy(root->gameObject());
   engine::SceneManager::LoadScene(scene);
+  // The menus are drawn at the device's own size again.
+  if (auto* resolution = ResolutionSetter::GetInstance()) resolution->GamePlayFinished();
 }
 
 const engine::MethodTable* FourVsFourUnlockedPanel::Methods() const {

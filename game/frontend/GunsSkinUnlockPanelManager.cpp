@@ -8,6 +8,7 @@
 #include "frontend/GunUpgraderAfterGameFinished.h"
 #include "frontend/UnlockPanelGun.h"
 #include "match/GameComponentsDoNotDestroy.h"
+#include "match/ResolutionSetter.h"
 #include "services/FireBaseEventsManagerTorvik.h"
 #include "services/RateUsController.h"
 #include "services/RewardedOffer.h"
@@ -211,6 +212,8 @@ void GunsSkinUnlockPanelManager::Leave(std::string_view scene) {
   _left = true;
   if (auto* root = GameComponentsDoNotDestroy::GetInstance()) engine::Destroy(root->gameObject());
   engine::SceneManager::LoadScene(scene);
+  // The menus are drawn at the device's own size again.
+  if (auto* resolution = ResolutionSetter::GetInstance()) resolution->GamePlayFinished();
 }
 
 const engine::MethodTable* GunsSkinUnlockPanelManager::Methods() const {

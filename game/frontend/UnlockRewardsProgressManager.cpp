@@ -15,6 +15,7 @@
 #include "match/GameFinishedManager.h"
 #include "match/MapPartsManager.h"
 #include "match/RainAndSnowModeManagerGameStarter.h"
+#include "match/ResolutionSetter.h"
 #include "match/UIManagerGameplay.h"
 
 namespace {
@@ -275,6 +276,8 @@ void UnlockRewardsProgressManager::Leave() {
   engine::Time::timeScale = 1.f;
   if (auto* root = GameComponentsDoNotDestroy::GetInstance()) engine::Destroy(root->gameObject());
   engine::SceneManager::LoadScene(Constants::MainMenuScene);
+  // The menus are drawn at the device's own size again.
+  if (auto* resolution = ResolutionSetter::GetInstance()) resolution->GamePlayFinished();
 }
 
 const engine::MethodTable* UnlockRewardsProgressManager::Methods() const {

@@ -21,6 +21,7 @@
 #include "match/GameModeManager.h"
 #include "match/LevelDesigner.h"
 #include "match/LevelManagerGamePlay.h"
+#include "match/ResolutionSetter.h"
 #include "match/UIManagerGameplay.h"
 #include "match/WinnerDisplayManager.h"
 #include "platform/Services.h"
@@ -261,6 +262,8 @@ engine::Coroutine AchievementPanelControler::StartNewGame() {
     inARow = 0;
     engine::SceneManager::LoadScene(Constants::MainMenuScene);
   }
+  // The menus are drawn at the device's own size again.
+  if (auto* resolution = ResolutionSetter::GetInstance()) resolution->GamePlayFinished();
 }
 
 bool AchievementPanelControler::HandOverToProgression() {
@@ -281,4 +284,6 @@ bool AchievementPanelControler::HandOverToProgression() {
 void AchievementPanelControler::LoadMainMenuScene() {
   engine::Destroy(transform()->root()->gameObject());
   engine::SceneManager::LoadSceneAsync(Constants::MainMenuScene);
+  // The menus are drawn at the device's own size again.
+  if (auto* resolution = ResolutionSetter::GetInstance()) resolution->GamePlayFinished();
 }

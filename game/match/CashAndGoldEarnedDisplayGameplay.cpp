@@ -1,5 +1,6 @@
 #include "match/CashAndGoldEarnedDisplayGameplay.h"
 
+#include "engine/core/MethodTable.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"
 
@@ -12,4 +13,10 @@ const bool registered =
 
 CashAndGoldEarnedDisplayGameplay* CashAndGoldEarnedDisplayGameplay::GetInstance() {
   return engine::CachedInstance(Instance);
+}
+
+const engine::MethodTable* CashAndGoldEarnedDisplayGameplay::Methods() const {
+  static const engine::MethodTable table = engine::MethodTable().Add(
+      "SetParentFalse", &CashAndGoldEarnedDisplayGameplay::SetParentFalse);
+  return &table;
 }

@@ -1,5 +1,6 @@
 #include "match/GameFinishedManager.h"
 
+#include "combat/FPSController.h"
 #include "combat/MonsterController.h"
 #include "core/AudioManager.h"
 #include "core/Constants.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/ui/Text.h"
+#include "match/CalculateAndSetAverageFrameRate.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "match/LevelDesigner.h"
@@ -74,6 +76,8 @@ void GameFinishedManager::LevelCompleted() {
 
   if (game && game->Player) {
     if (auto* body = game->Player->GetComponent<engine::Rigidbody>()) engine::Destroy(body);
+    // A won level is over: the user no longer walks or looks about behind the result panel.
+    if (auto* walk = game->Player->GetComponent<Ostrel::FPSController>()) walk->SetEnabled(false);
   }
   if (auto* modes = GameModeManager::GetInstance()) modes->GameFinished();
   StartCoroutine(ShowLevelSuccessAfterDelay());
@@ -124,6 +128,8 @@ void GameFinishedManager::StopMatchSounds() {
 void GameFinishedManager::CloseMatch() {
   StartCoroutine(HideSoundManagerAfterDelay());
   if (UICamera) UICamera->SetActive(true);
+  if (auto* rate = CalculateAndSetAverageFrameRate::GetInstance())
+    rate->CalculateFrameRateGamePlayFinished();
 }
 
 engine::Coroutine GameFinishedManager::ShowLevelSuccessAfterDelay() {

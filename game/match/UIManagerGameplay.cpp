@@ -6,6 +6,7 @@
 #include "combat/MonsterController.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponSwitch.h"
+#include "core/AudioManager.h"
 #include "core/Constants.h"
 #include "core/Debugger.h"
 #include "core/RemoteValueFetch.h"
@@ -16,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "match/DisplayFPSSettings.h"
+#include "frontend/DisplayFPSSettings.h"
 #include "match/GameComponentsDoNotDestroy.h"
 #include "match/GameFinishedManager.h"
 #include "match/GameManager.h"
@@ -57,7 +58,7 @@ void UIManagerGameplay::Start() {
     StartCoroutine(GunHint());
   }
   StartCoroutine(FadeIn());
-  Show(FrameRateFPSDisplayTextObject, DisplayFPSSettings::ToDisplayFPSInGamePlay);
+  Show(FrameRateFPSDisplayTextObject, DisplayFPSSettings::ToDisplayFPSInGamePlay());
   if (GrenadeNumbersInGrenadeButtonText)
     GrenadeNumbersInGrenadeButtonText->text =
         "X" + std::to_string(RemoteValueFetch::GrenadesNumber);
@@ -179,6 +180,8 @@ void UIManagerGameplay::NewGamePressed() {
   SaveMatchStatistics();
   if (auto* root = GameComponentsDoNotDestroy::GetInstance()) engine::Destroy(root->gameObject());
   engine::SceneManager::LoadScene(Constants::MainMenuScene);
+  // The menus are drawn at the device's own size again.
+  if (auto* resolution = ResolutionSetter::GetInstance()) resolution->GamePlayFinished();
 }
 
 void UIManagerGameplay::OnApplicationQuit() {
@@ -217,6 +220,27 @@ void UIManagerGameplay::SniperZoom() {
 void UIManagerGameplay::ShowZoomSlider(bool show) {
   ZoomSliderShown = show;
   if (SniperZoomSlider) SniperZoomSlider->gameObject()->SetActive(show);
+}
+
+void UIManagerGameplay::PlayEmptyBulletSound() {
+  auto* sounds = AudioManager::GetInstance();
+  if (sounds && sounds->EmptyBulletSound && !sounds->EmptyBulletSound->isPlaying())
+    sounds->EmptyBulletSound->Play();
+}
+
+void UIManagerGameplay::UpdateTextAnimation(engine::Text* text, int from, int to) {
+  if (text) StartCoroutine(CountText(engine::Ref<engine::Text>(text), from, to));
+}
+
+engine::Coroutine UIManagerGameplay::CountText(engine::Ref<engine::Text> text, int from, int to) {
+  constexpr float kCountSeconds = 1.f;
+  for (float t = 0.f; text && t < kCountSeconds; t += engine::Time::deltaTime) {
+    const float shown =
+        static_cast<float>(from) + static_cast<float>(to - from) * t / kCountSeconds;
+    text->text = std::to_string(static_cast<int>(shown));
+    co_await engine::NextFrame{};
+  }
+  if (text) text->text = std::to_string(to);
 }
 
 void UIManagerGameplay::DebugPlayersPosition() {

@@ -79,7 +79,10 @@ class UIManagerGameplay : public engine::Component {
   // Folds the match statistics into the saved state, once per match.
   void SaveMatchStatistics();
 
-  void PlayEmptyBulletSound() {}
+  // The gameplay sound manager's empty-gun sound, unless it is sounding already.
+  void PlayEmptyBulletSound();
+  // Counts `text` from `from` to `to` in whole numbers over one second.
+  void UpdateTextAnimation(engine::Text* text, int from, int to);
   void DebugPlayersPosition();
   void SetResolutionForTesting(float value);
   void SetGraphicsSettingForTest() {}
@@ -92,4 +95,5 @@ class UIManagerGameplay : public engine::Component {
   engine::Coroutine ExitWindow();
   engine::Coroutine FadeIn();
   engine::Coroutine GunHint();
+  engine::Coroutine CountText(engine::Ref<engine::Text> text, int from, int to);
 };

@@ -35,6 +35,7 @@
 #include "match/NoInternetGameStarter.h"
 #include "scenes/AdOffersPrefab.h"
 #include "scenes/MenuUi.h"
+#include "scenes/SceneServices.h"
 
 namespace {
 using engine::GameObject;
@@ -189,6 +190,7 @@ UnlockMapNowPanelCampaignMode* UnlockNowPanel(MenuUi& ui, Transform* canvas, Tra
 }  // namespace
 
 void GameStarterScene::Build(engine::Scene&) {
+  scenes::PlaceTextAndClicks();
   auto shared = std::make_shared<MenuUi>();
   MenuUi& ui = *shared;
   EditorDataFile data("game_starter.json");

@@ -28,7 +28,9 @@
 #include "frontend/TermsAndConditonManager.h"
 #include "match/CampaignLevelsData.h"
 #include "scenes/MainMenuPanels.h"
+#include "scenes/MainMenuServices.h"
 #include "scenes/MenuUi.h"
+#include "scenes/SceneServices.h"
 #include "services/AdRequestHandler.h"
 #include "services/DontReportAnrTest.h"
 #include "services/FireBaseInitializer.h"
@@ -55,6 +57,8 @@ void PersistentData() {
 }  // namespace
 
 void MainMenuScene::Build(engine::Scene&) {
+  scenes::PlaceResolutionSetter();
+  scenes::PlaceTextAndClicks();
   PersistentData();
   // The campaign's level table, kept for the run: one record per level of data/levels.json.
   GameObject* levels = GameObject::Create("LevelsList");
@@ -116,6 +120,8 @@ void MainMenuScene::Build(engine::Scene&) {
   shell->SettingsPanel = panel("SettingsPanel");
   shell->PlayerProfile = panel("PlayerProfile");
   const MainMenuPanels placed = MainMenuPanels::Place(*home, *shell->RateUsButton);
+  for (GameObject* built : {placed.Arsenal.get(), placed.AdOffers.get(), placed.RateUs.get()})
+    if (built) ui.GiveCells(*built);
   shell->ShopPanel = placed.Arsenal;
   shell->RewardsPanel = panel("RewardsPanel");
   shell->RateUsPanel = placed.RateUs;
@@ -158,4 +164,6 @@ void MainMenuScene::Build(engine::Scene&) {
   quitter->ApplicationQuitter = quit;
   ui.Button(quit->transform(), "YesPressed", quitter, "YesPressed");
   ui.Button(quit->transform(), "NoPressed", quitter, "NoPressed");
+
+  scenes::PlaceMainMenuServices(ui, *canvas, *shell);
 }

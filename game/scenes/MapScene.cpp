@@ -18,6 +18,7 @@
 #include "match/MapPartOneGetter.h"
 #include "match/MapPartTwoGetter.h"
 #include "match/MapPartsManager.h"
+#include "scenes/MapScenePlacements.h"
 #include "scenes/PresentationData.h"
 #include "scenes/UserRigPrefab.h"
 #include "scenes/WeatherPrefab.h"
@@ -119,16 +120,20 @@ void MapScene::Build(const MapLayout& layout, Look look) {
     auto* trigger = kit->AddComponent<engine::BoxCollider>();
     trigger->SetIsTrigger(true);
     trigger->SetSize(kHealthKitSize);
+    scenes::FitHealthKit(*kit);
   }
   Node("TeamMatchObjects", nullptr)->AddComponent<MapObjectGettter>();
+  scenes::AddHidingSpots(layout);
   BuildNavMesh(layout, played);
   engine::Light* sun = AddLook(look);
   auto* bridge = Node("GameComponentsBridge", nullptr)->AddComponent<BringGameComponents>();
   bridge->DirectionalLight = sun;
   bridge->HealthObjects = kits;
   engine::Transform* playedPart = geometry->transform()->GetChild(static_cast<int>(played));
-  if (engine::Transform* drums = playedPart->Find("Drums"))
+  if (engine::Transform* drums = playedPart->Find("Drums")) {
     bridge->DrumsToExplode = drums->gameObject();
+    scenes::FitDrums(*drums->gameObject());
+  }
   // The rig's origin is its body's centre, half its height above the first revive point.
   if (engine::Transform* revive = playedPart->Find("RevivePoints");
       revive && revive->childCount() > 0) {

@@ -41,6 +41,7 @@
 #include "scenes/GrenadePrefab.h"
 #include "scenes/GunTemplatesPrefab.h"
 #include "scenes/ImpactEffectsPrefab.h"
+#include "scenes/MatchSetServices.h"
 #include "scenes/MatchSoundPrefabs.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerRigData.h"
@@ -135,6 +136,7 @@ void Build(engine::GameObject& root) {
   start->BotsGunsSound = {engine::AudioClip::Create("botshot", 0.2f)};
   engine::GameObject* hudObject = engine::GameObject::Create("HUD", root.transform());
   UIManagerGameplay* hud = BuildHud(*hudObject, *context, look);
+  PlaceMatchServices(root, *hudObject, *hud);
 
   engine::GameObject* controls = Place(TouchControlsPrefab::Make(rigData), root);
   engine::GameObject* rig = Place(UserRigPrefab::Make(rigData), root);

@@ -48,18 +48,26 @@ engine::Button* MenuUi::Button(engine::Transform* parent, const std::string& nam
 }
 
 engine::Button* MenuUi::MakeButton(engine::GameObject& g) {
-  auto* rt = g.AddComponent<engine::RectTransform>();
+  TakeNextCell(*g.AddComponent<engine::RectTransform>());
+  g.AddComponent<engine::Image>();
+  return g.AddComponent<engine::Button>();
+}
+
+void MenuUi::GiveCells(engine::GameObject& root) {
+  for (engine::Button* b : root.GetComponentsInChildren<engine::Button>(true))
+    if (auto* rt = b->gameObject()->GetComponent<engine::RectTransform>()) TakeNextCell(*rt);
+}
+
+void MenuUi::TakeNextCell(engine::RectTransform& rt) {
   // Cells fill the screen column by column from the bottom-left corner, the same cell in
   // screen space whatever the parent panel.
   const int rows = static_cast<int>(static_cast<float>(engine::Screen::height) / kCellHeight);
   const int cell = _nextCell++;
   const float x = (static_cast<float>(cell / rows) + 0.5f) * kCellWidth;
   const float y = (static_cast<float>(cell % rows) + 0.5f) * kCellHeight;
-  rt->SetAnchors({0.f, 0.f}, {0.f, 0.f});
-  rt->SetSizeDelta({kCellWidth - 4.f, kCellHeight - 4.f});
-  rt->SetAnchoredPosition({x, y});
-  g.AddComponent<engine::Image>();
-  return g.AddComponent<engine::Button>();
+  rt.SetAnchors({0.f, 0.f}, {0.f, 0.f});
+  rt.SetSizeDelta({kCellWidth - 4.f, kCellHeight - 4.f});
+  rt.SetAnchoredPosition({x, y});
 }
 
 engine::Button* MenuUi::Button(engine::Transform* parent, const std::string& name,

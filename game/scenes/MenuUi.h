@@ -12,6 +12,7 @@ class Image;
 class Scrollbar;
 class Slider;
 class Text;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -27,6 +28,9 @@ class MenuUi {
   engine::Button* Button(engine::Transform* parent, const std::string& name);
   // Makes `g` a button in the next free cell (for the buttons that prefabs build).
   engine::Button* MakeButton(engine::GameObject& g);
+  // Moves every button under `root` (a panel a prefab built with its own layout) into free
+  // cells, so it covers no other button of the scene.
+  void GiveCells(engine::GameObject& root);
   // A button whose click calls `method` (by name) on `target`.
   engine::Button* Button(engine::Transform* parent, const std::string& name,
                          engine::Component* target, const std::string& method);
@@ -40,5 +44,7 @@ class MenuUi {
   static constexpr float kCellHeight = 60.f;
 
  private:
+  void TakeNextCell(engine::RectTransform& rt);
+
   int _nextCell = 0;
 };

@@ -21,6 +21,7 @@
 #include "frontend/UnlockPanelGun.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RateUsPrefab.h"
+#include "scenes/SceneServices.h"
 #include "services/RateUsController.h"
 
 namespace scenes {
@@ -100,6 +101,7 @@ GunUpgraderAfterGameFinished* UpgradeOffer(engine::GameObject& owner, engine::Ga
 }  // namespace
 
 void SkinUnlockScene::Build(engine::Scene&) {
+  scenes::PlaceTextAndClicks();
   PlayerEditorData player = PlayerEditorData::Load();
   player.Apply(*engine::GameObject::Create("Values")->AddComponent<PlayerPrefsValuesAll>());
 

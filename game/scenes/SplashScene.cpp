@@ -4,8 +4,10 @@
 #include "engine/ui/Slider.h"
 #include "frontend/SplashSceneManager.h"
 #include "scenes/MenuUi.h"
+#include "scenes/SceneServices.h"
 
 void SplashScene::Build(engine::Scene&) {
+  scenes::PlaceResolutionSetter();
   MenuUi ui;
   engine::GameObject* canvas = ui.Canvas("SplashCanvas");
   auto* splash = canvas->AddComponent<SplashSceneManager>();

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "frontend/UIPositionerScript.h"
 
 namespace {
 using Rect = PlayerRigData::Rect;
@@ -50,6 +51,24 @@ void GunButton(engine::Transform* panel, const char* name, float x, float width)
   Place(*count, {{0.f, 0.f}, {width, 40.f}});
   look->NumberOfBullets = count->AddComponent<engine::Text>();
   look->Unselect();
+}
+// The controls take the player's saved layout (else the shipped one) when the match starts.
+// The layer has no auto-shoot switch of its own, so that place of the record stays unused.
+template <class Find>
+void FollowSavedLayout(engine::GameObject& root, const Find& find) {
+  auto* layout = root.AddComponent<UIPositionerScript>();
+  auto rect = [&find](const char* name) {
+    engine::GameObject* g = find(name);
+    return engine::Ref<engine::RectTransform>(g ? g->GetComponent<engine::RectTransform>()
+                                                : nullptr);
+  };
+  layout->JoystickTransform = rect("JoyPad");
+  layout->ShootButtonTransform = rect("ShootButton");
+  layout->AimButtonTransform = rect("AimButton");
+  layout->MannualShootButtonTransform = rect("SmallShootButton");
+  layout->JumpButtonTransformTransform = rect("JumpButton");
+  layout->ReloadButtonTransform = rect("ReloadButton");
+  layout->GunPistolGrenadeScrollviewTransform = rect("WeaponSelectionPanel");
 }
 }  // namespace
 
@@ -119,5 +138,6 @@ engine::Prefab TouchControlsPrefab::Make(const PlayerRigData& data) {
             shower->SniperButton = find("SniperButton");
             for (const char* name : {"PistolButton", "RifleButton", "SniperButton"})
               shower->ButtonsList.emplace_back(find(name));
+            FollowSavedLayout(root, find);
           }};
 }

@@ -1,7 +1,0 @@
-#pragma once
-
-// The frame-rate display setting; so far only its flag.
-class DisplayFPSSettings {
- public:
-  static bool ToDisplayFPSInGamePlay;
-};
