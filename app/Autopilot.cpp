@@ -11,31 +11,15 @@
 #include "combat/WeaponSwitch.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
-#include "engine/input/InputDriver.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavMeshPath.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/presentation/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "match/StartGamePlayManager.h"
 
 namespace {
-constexpr int kStickFinger = 0;
-constexpr int kDragFinger = 1;
-constexpr int kShootFinger = 2;
-// Where a drag starts: no control lies there.
-constexpr glm::vec2 kDragStart{1000.f, 700.f};
-constexpr float kDragReach = 350.f;
-// The game's drag: the anchor follows the finger by this share a frame, and a finger offset d
-// (in pixels, about 1:1 on a 1920 x 1080 screen) turns the view by d^1.35 x this many degrees.
-constexpr float kAnchorFollow = 0.35f;
-constexpr float kDegreesPerShapedPixel = 80.f / 7500.f;
-constexpr float kDragExponent = 1.35f;
-constexpr float kMaxTurnPerFrame = 6.f;
 constexpr float kAimTolerance = 2.f;  // degrees off the chest that still hits
 constexpr float kViewHalfAngle = 55.f;
 constexpr float kSightRange = 70.f;
@@ -47,35 +31,7 @@ constexpr float kReactionTime = 0.15f;
 constexpr float kRouteReached = 3.f;
 constexpr float kChestHeight = 1.1f;
 
-float Wrap(float degrees) {
-  while (degrees > 180.f) degrees -= 360.f;
-  while (degrees < -180.f) degrees += 360.f;
-  return degrees;
-}
-
-glm::vec2 CentreOf(std::string_view name) {
-  engine::GameObject* g = engine::GameObject::Find(name);
-  auto* rect = g ? g->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return glm::vec2(-1.f);
-  auto c = rect->GetWorldCorners();
-  return {(c[0].x + c[2].x) / 2.f, (c[0].y + c[2].y) / 2.f};
-}
-
-glm::vec2 SizeOf(std::string_view name) {
-  engine::GameObject* g = engine::GameObject::Find(name);
-  auto* rect = g ? g->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return glm::vec2(0.f);
-  auto c = rect->GetWorldCorners();
-  return {c[2].x - c[0].x, c[2].y - c[0].y};
-}
-
-// Yaw and pitch (degrees, left-handed, y up) of a direction.
-glm::vec2 Angles(const glm::vec3& d) {
-  const float yaw = glm::degrees(std::atan2(d.x, d.z));
-  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
-  const float pitch = -glm::degrees(std::atan2(d.y, flat));
-  return {pitch, yaw};
-}
+using Touch = TouchDriver;
 }  // namespace
 
 void Autopilot::Step() {
@@ -154,13 +110,6 @@ void Autopilot::PressButtons() {
         Press("ReloadButton");
 }
 
-void Autopilot::Release() {
-  if (stickDown_) engine::InputDriver::EndTouch(kStickFinger);
-  if (dragDown_) engine::InputDriver::EndTouch(kDragFinger);
-  if (shootDown_) engine::InputDriver::EndTouch(kShootFinger);
-  stickDown_ = dragDown_ = shootDown_ = false;
-}
-
 bool Autopilot::ClearLine(const glm::vec3& eye, const MonsterController& target) const {
   const glm::vec3 chest = target.transform()->position() + glm::vec3(0.f, kChestHeight, 0.f);
   engine::RaycastHit hit;
@@ -187,15 +136,6 @@ MonsterController* Autopilot::NearestOpponent(const glm::vec3& eye, bool needCle
     bestDistance = d;
   }
   return best;
-}
-
-glm::vec3 Autopilot::Waypoint(const glm::vec3& from, const glm::vec3& to) const {
-  engine::NavMeshPath path;
-  if (!engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, path)) return to;
-  for (const glm::vec3& corner : path.corners)
-    if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(from.x, from.z)) > 1.f)
-      return corner;
-  return to;
 }
 
 bool Autopilot::RouteGoal(const glm::vec3& feet, glm::vec3& goal) {
@@ -226,59 +166,11 @@ bool Autopilot::RouteGoal(const glm::vec3& feet, glm::vec3& goal) {
   return !routeDone_;
 }
 
-void Autopilot::Turn(float yawError, float pitchError) {
-  if (!dragDown_ || glm::distance(dragFinger_, kDragStart) > kDragReach) {
-    if (dragDown_) {
-      engine::InputDriver::EndTouch(kDragFinger);
-      dragDown_ = false;
-      return;
-    }
-    engine::InputDriver::BeginTouch(kDragFinger, kDragStart);
-    dragFinger_ = dragAnchor_ = kDragStart;
-    dragDown_ = true;
-    return;
-  }
-  // The offset that turns by the wanted amount this frame, from where the game's anchor is.
-  auto offsetFor = [](float degrees) {
-    const float wanted = std::clamp(degrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
-    const float pixels = std::pow(std::abs(wanted) / kDegreesPerShapedPixel, 1.f / kDragExponent);
-    return wanted < 0.f ? -pixels : pixels;
-  };
-  dragFinger_ = dragAnchor_ + glm::vec2(offsetFor(yawError), -offsetFor(pitchError));
-  engine::InputDriver::MoveTouch(kDragFinger, dragFinger_);
-  dragAnchor_ += (dragFinger_ - dragAnchor_) * kAnchorFollow;
-}
-
-void Autopilot::Walk(bool forward) {
-  if (!forward) {
-    if (stickDown_) engine::InputDriver::EndTouch(kStickFinger);
-    stickDown_ = false;
-    return;
-  }
-  const glm::vec2 pad = CentreOf("JoyPad");
-  if (!stickDown_) {
-    engine::InputDriver::BeginTouch(kStickFinger, pad);
-    stickDown_ = true;
-    return;
-  }
-  engine::InputDriver::MoveTouch(kStickFinger, pad + glm::vec2(0.f, 0.45f * SizeOf("JoyPad").y));
-}
-
-void Autopilot::Shoot(bool hold) {
-  if (hold && !shootDown_) {
-    engine::InputDriver::BeginTouch(kShootFinger, CentreOf("ShootButton"));
-    shootDown_ = true;
-  } else if (!hold && shootDown_) {
-    engine::InputDriver::EndTouch(kShootFinger);
-    shootDown_ = false;
-  }
-}
-
 void Autopilot::Drive() {
   auto* game = GameManager::GetInstance();
   if (!game || !game->GamePlayStarted || game->IsGameFinished || game->IsUserDead ||
       engine::Time::timeScale == 0.f || !game->Player) {
-    Release();
+    touch_.Release();
     return;
   }
   if (!camera_ || camera_->gameObject()->transform()->root() != game->Player->transform()->root())
@@ -286,7 +178,7 @@ void Autopilot::Drive() {
   engine::Camera* camera = camera_.get();
   if (!camera) return;
   const glm::vec3 eye = camera->transform()->position();
-  const glm::vec2 facing = Angles(camera->transform()->forward());
+  const glm::vec2 facing = Touch::Angles(camera->transform()->forward());
 
   // Who to fight is decided at a player's reaction time, not every frame.
   if (engine::Time::time >= nextLook_ ||
@@ -296,17 +188,17 @@ void Autopilot::Drive() {
   }
   if (MonsterController* target = target_.get()) {
     const glm::vec3 chest = target->transform()->position() + glm::vec3(0.f, kChestHeight, 0.f);
-    const glm::vec2 want = Angles(chest - eye);
-    const float yawError = Wrap(want.y - facing.y);
-    const float pitchError = Wrap(want.x - facing.x);
+    const glm::vec2 want = Touch::Angles(chest - eye);
+    const float yawError = Touch::Wrap(want.y - facing.y);
+    const float pitchError = Touch::Wrap(want.x - facing.x);
     if (std::abs(yawError) < kViewHalfAngle) {
-      Turn(yawError, pitchError);
-      Walk(false);
-      Shoot(std::abs(yawError) < kAimTolerance && std::abs(pitchError) < kAimTolerance);
+      touch_.Turn(yawError, pitchError);
+      touch_.Walk(false);
+      touch_.Shoot(std::abs(yawError) < kAimTolerance && std::abs(pitchError) < kAimTolerance);
       return;
     }
   }
-  Shoot(false);
+  touch_.Shoot(false);
   // Toward the fight: along the route the user stands on, to its far end where the opponents
   // come from; from there, to the nearest opponent.
   const glm::vec3 feet = game->Player->transform()->position();
@@ -314,14 +206,14 @@ void Autopilot::Drive() {
   if (!RouteGoal(feet, goal)) {
     MonsterController* nearest = NearestOpponent(eye, false);
     if (!nearest) {
-      Walk(false);
+      touch_.Walk(false);
       return;
     }
     goal = nearest->transform()->position();
   }
-  const glm::vec3 next = Waypoint(feet, goal);
-  const glm::vec2 want = Angles(next - feet);
-  const float yawError = Wrap(want.y - facing.y);
-  Turn(yawError, -facing.x);
-  Walk(std::abs(yawError) < 30.f);
+  const glm::vec3 next = Touch::Waypoint(feet, goal);
+  const glm::vec2 want = Touch::Angles(next - feet);
+  const float yawError = Touch::Wrap(want.y - facing.y);
+  touch_.Turn(yawError, -facing.x);
+  touch_.Walk(std::abs(yawError) < 30.f);
 }

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "TouchDriver.h"
 #include "engine/core/Object.h"
 
 class MonsterController;
@@ -34,13 +35,8 @@ class Autopilot {
   // True once the object of that name has been on screen for `seconds` of real time.
   bool ShownFor(const char* name, float seconds);
   void Drive();
-  void Release();
   MonsterController* NearestOpponent(const glm::vec3& from, bool needClearLine) const;
   bool ClearLine(const glm::vec3& eye, const MonsterController& target) const;
-  void Turn(float yawError, float pitchError);
-  void Walk(bool forward);
-  void Shoot(bool hold);
-  glm::vec3 Waypoint(const glm::vec3& from, const glm::vec3& to) const;
   // The far end of the route the user started on, until reached; false after.
   bool RouteGoal(const glm::vec3& feet, glm::vec3& goal);
 
@@ -50,8 +46,7 @@ class Autopilot {
   bool doublingAsked_ = false;
   bool continued_ = false;
   // Touches: the joystick, the view drag and the shoot area each keep one finger.
-  bool stickDown_ = false, dragDown_ = false, shootDown_ = false;
-  glm::vec2 dragFinger_{0.f}, dragAnchor_{0.f};
+  TouchDriver touch_;
   engine::Ref<engine::Camera> camera_;
   engine::Ref<MonsterController> target_;
   float nextLook_ = 0.f;
