@@ -193,8 +193,11 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
         if (best) return best;
       }
       if (auto* places = HostageTutorialEnemiesPosition::GetInstance();
-          places && LiveSoldier(places->_enemy.get()))
+          places && LiveSoldier(places->_enemy.get())) {
+        // It may stand behind low cover: the head when the chest is hidden.
         consider(places->_enemy.get(), kChestHeight, kSightRange);
+        if (!best) consider(places->_enemy.get(), kHeadHeight, kSightRange);
+      }
       if (LiveSoldier(level->GuardEnemy.get()))
         consider(level->GuardEnemy.get(), kChestHeight, kSightRange);
       break;
