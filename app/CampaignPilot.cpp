@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/AmmoManager.h"
+#include "combat/JoyStickTouchManager.h"
 #include "combat/MonsterController.h"
 #include "combat/PlayersHealthManager.h"
 #include "combat/WeaponSwitch.h"
@@ -12,10 +13,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/presentation/Camera.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiDriver.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "match/StartGamePlayManager.h"
+#include "match/UIManagerGameplay.h"
+#include "missions/HostageRescueTutorial.h"
+#include "missions/HostageTutorialEnemiesPosition.h"
 #include "missions/HostessController.h"
 #include "missions/RescueHostessLevel.h"
 #include "missions/SniperLevelBotsManager.h"
@@ -36,6 +41,8 @@ constexpr float kCloseRange = 20.f;
 constexpr float kScopeRange = 400.f;
 constexpr float kViewHalfAngle = 55.f;
 constexpr float kScopeAgain = 5.f;
+// The scope's usual drag speed, a share of the unscoped one.
+constexpr float kScopeSpeed = 0.1f;
 // The shot lands within this distance of the point aimed at (metres, at the target).
 constexpr float kAimRadius = 0.15f;
 constexpr float kMinAimTolerance = 0.1f;
@@ -44,6 +51,9 @@ constexpr float kMaxAimTolerance = 2.f;
 // Hostage rescue: close enough to the rescue point, and how far the hostages may trail.
 constexpr float kAtRescuePoint = 1.5f;
 constexpr float kWaitForHostages = 10.f;
+// The first level of each type asks for these, each by its OK once read.
+constexpr const char* kGuideAnswers[] = {"SetCursorOkayButton", "DragGuideOkayButton",
+                                         "ArrowGuideOkayButton", "ShootGuideOkayButton"};
 
 MonsterController* LiveSoldier(engine::GameObject* g) {
   if (!g || !g->activeInHierarchy()) return nullptr;
@@ -104,6 +114,9 @@ void CampaignPilot::PressButtons() {
     if (ShownFor("StartGameButton", kReadTime)) Press("StartGameButton");
     Press("PurchaseCloseButton");
   }
+  // A guide panel may hold the game (time scale 0): read it on the real clock, then answer.
+  for (const char* ok : kGuideAnswers)
+    if (ShownFor(ok, kReadTime)) Press(ok);
   auto* game = GameManager::GetInstance();
   if (!game) return;
   // An offer stops the match: to win, watch the video (with none, take the answer); to lose,
@@ -179,6 +192,12 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
             consider(h->gameObject(), kHostageChest, kSightRange);
         if (best) return best;
       }
+      if (auto* places = HostageTutorialEnemiesPosition::GetInstance();
+          places && LiveSoldier(places->_enemy.get())) {
+        // It may stand behind low cover: the head when the chest is hidden.
+        consider(places->_enemy.get(), kChestHeight, kSightRange);
+        if (!best) consider(places->_enemy.get(), kHeadHeight, kSightRange);
+      }
       if (LiveSoldier(level->GuardEnemy.get()))
         consider(level->GuardEnemy.get(), kChestHeight, kSightRange);
       break;
@@ -200,6 +219,16 @@ bool CampaignPilot::Goal(const glm::vec3& feet, glm::vec3& goal) {
   if (mission_ != Mission::Hostage) return false;
   auto* level = RescueHostessLevel::GetInstance();
   if (!level) return false;
+  if (auto* tutorial = HostageRescueTutorial::GetInstance(); tutorial && tutorial->Running()) {
+    auto* places = HostageTutorialEnemiesPosition::GetInstance();
+    // The lone enemy first: until it falls the player may only look.
+    if (places && LiveSoldier(places->_enemy.get())) return false;
+    if (places && places->GreenCircle && places->GreenCircle->activeInHierarchy()) {
+      goal = places->GreenCircle->transform()->position();
+      return true;
+    }
+    if (ShownFor("ArrowGuidePanel", 0.f)) return false;
+  }
   if (engine::GameObject* guard = level->GuardEnemy.get(); LiveSoldier(guard)) {
     goal = guard->transform()->position();
     return true;
@@ -224,7 +253,25 @@ bool CampaignPilot::Goal(const glm::vec3& feet, glm::vec3& goal) {
   return glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(goal.x, goal.z)) > kAtRescuePoint;
 }
 
+bool CampaignPilot::ZoomedFully() {
+  auto* hud = UIManagerGameplay::GetInstance();
+  engine::Slider* zoom = hud ? hud->SniperZoomSlider.get() : nullptr;
+  return !zoom || zoom->value() >= zoom->maxValue();
+}
+
 void CampaignPilot::Drive() {
+  // The first sniper level's guides: a long drag of the view, then the zoom slider pushed to
+  // its very end.
+  if (engine::Time::timeScale > 0.f && ShownFor("ScreenDragTutorialObject", 0.f)) {
+    touch_.Shoot(false);
+    touch_.Walk(false);
+    touch_.Swipe();
+    return;
+  }
+  // The slider shows while the scope is up; a finger that lands beside it would drag the view.
+  if (engine::Time::timeScale > 0.f && ShownFor("SniperZoomSlider", 0.f) &&
+      (sliding_ || (ShownFor("ZoominSliderGuide", 0.f) && !ZoomedFully())))
+    sliding_ = !touch_.SlideUp("SniperZoomSlider");
   Aim();
 }
 
@@ -259,7 +306,13 @@ void CampaignPilot::Aim() {
     if (mission_ == Mission::Sniper &&
         GameManager::IsUsingScope == (std::abs(yawError) > kScopeAgain) && Press("AimButton"))
       return;
-    touch_.Turn(yawError, pitchError);
+    // The scope's drag speed follows the zoom (the slider sets it): a drag sized for the usual
+    // scope speed would overshoot at a faster one.
+    float gain = 1.f;
+    if (auto* touch = JoyStickTouchManager::GetInstance();
+        touch && GameManager::IsUsingScope && touch->_sniperZoomSensitivity > kScopeSpeed)
+      gain = kScopeSpeed / touch->_sniperZoomSensitivity;
+    touch_.Turn(gain * yawError, gain * pitchError);
     touch_.Walk(false);
     const float tolerance =
         std::clamp(glm::degrees(std::atan2(kAimRadius, glm::distance(eye, aim))), kMinAimTolerance,

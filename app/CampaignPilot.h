@@ -20,7 +20,9 @@ class GameObject;
 // prison gate, open it, and lead the hostages to the rescue point; safeguard, shoot the
 // attackers until the goal. To lose: sniper, wait out the clock; hostage rescue, shoot two
 // hostages once they are out; safeguard, wound one attacker and then stand, declining every
-// offer, until the last life is gone.
+// offer, until the last life is gone. The first level of each type adds its guides: each panel
+// is read and answered by its OK, and what it asks is done (the drag, the zoom, the lone enemy
+// and the walk to the green circle).
 class CampaignPilot {
  public:
   enum class Mission { Sniper = 0, Hostage = 1, Safeguard = 2 };
@@ -38,6 +40,7 @@ class CampaignPilot {
   bool ShownFor(const char* name, float seconds);
   void Drive();
   void Aim();
+  static bool ZoomedFully();
   // What to shoot at now (a point on it), null when nothing is in sight.
   engine::GameObject* Target(const glm::vec3& eye, glm::vec3& aimPoint);
   // Where to walk when nothing is to be shot; false to stand.
@@ -55,5 +58,6 @@ class CampaignPilot {
   // The safeguard loss: the one attacker wounded, after which nothing is shot.
   bool wounded_ = false;
   int hostagesShot_ = 0;
+  bool sliding_ = false;
   engine::Ref<engine::GameObject> locked_;
 };

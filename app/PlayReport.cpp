@@ -19,8 +19,9 @@ PlayReport::PlayReport(std::FILE* out, float sampleSeconds)
 
 void PlayReport::Observe() {
   ReadAudio();
-  if (engine::Time::time + 1e-4f < nextSample_) return;
-  nextSample_ = engine::Time::time + sampleSeconds_;
+  // On the real clock: a guide panel that holds the game (time scale 0) is read too.
+  if (engine::Time::unscaledTime + 1e-4f < nextSample_) return;
+  nextSample_ = engine::Time::unscaledTime + sampleSeconds_;
   ReadUi();
 }
 

@@ -9,7 +9,7 @@
 
 // Prints what a player would see and hear as it changes: the texts and screens of the UI dump
 // and the sounds worth announcing, each stamped with the game clock. Sampling the dump is the
-// costly part, so it is read at most every `sampleSeconds` of game time.
+// costly part, so it is read at most every `sampleSeconds` of real time.
 class PlayReport {
  public:
   // Which sounds are printed (a filter on clip and source names); all when unset.

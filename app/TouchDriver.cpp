@@ -14,6 +14,10 @@ namespace {
 constexpr int kStickFinger = 0;
 constexpr int kDragFinger = 1;
 constexpr int kShootFinger = 2;
+constexpr int kSlideFinger = 3;
+// A swipe runs from the drag start to here, this far a frame.
+constexpr float kSwipeEndX = 1750.f;
+constexpr float kSwipeStep = 40.f;
 // Where a drag starts: no control lies there.
 constexpr glm::vec2 kDragStart{1000.f, 700.f};
 constexpr float kDragReach = 350.f;
@@ -67,7 +71,47 @@ void TouchDriver::Release() {
   if (stickDown_) engine::InputDriver::EndTouch(kStickFinger);
   if (dragDown_) engine::InputDriver::EndTouch(kDragFinger);
   if (shootDown_) engine::InputDriver::EndTouch(kShootFinger);
+  if (slideStep_ > 0) engine::InputDriver::EndTouch(kSlideFinger);
   stickDown_ = dragDown_ = shootDown_ = false;
+  slideStep_ = 0;
+}
+
+void TouchDriver::Swipe() {
+  if (!dragDown_ || dragFinger_.x >= kSwipeEndX) {
+    if (dragDown_) {
+      engine::InputDriver::EndTouch(kDragFinger);
+      dragDown_ = false;
+      return;
+    }
+    engine::InputDriver::BeginTouch(kDragFinger, kDragStart);
+    dragFinger_ = dragAnchor_ = kDragStart;
+    dragDown_ = true;
+    return;
+  }
+  dragFinger_.x += kSwipeStep;
+  dragAnchor_ = dragFinger_;
+  engine::InputDriver::MoveTouch(kDragFinger, dragFinger_);
+}
+
+bool TouchDriver::SlideUp(const char* slider) {
+  const glm::vec2 centre = CentreOf(slider);
+  switch (slideStep_) {
+    case 0:
+      // Near its top end, so the touch itself barely moves the value back.
+      engine::InputDriver::BeginTouch(kSlideFinger,
+                                      centre + glm::vec2(0.f, 0.45f * SizeOf(slider).y));
+      slideStep_ = 1;
+      return false;
+    case 1:
+      // Well past the top: the value clamps at its maximum.
+      engine::InputDriver::MoveTouch(kSlideFinger, centre + glm::vec2(0.f, SizeOf(slider).y));
+      slideStep_ = 2;
+      return false;
+    default:
+      engine::InputDriver::EndTouch(kSlideFinger);
+      slideStep_ = 0;
+      return true;
+  }
 }
 
 void TouchDriver::Turn(float yawError, float pitchError) {

@@ -15,6 +15,11 @@ class TouchDriver {
   bool Shooting() const { return shootDown_; }
   // Lifts every finger.
   void Release();
+  // One long sideways stroke across the screen, a step a frame: the view drag a guide asks for.
+  void Swipe();
+  // Puts a finger on the named slider and pushes it past its far end (up), then lifts it: the
+  // slider at its very maximum. True once the finger is lifted.
+  bool SlideUp(const char* slider);
 
   // Yaw and pitch (degrees, left-handed, y up) of a direction, as {pitch, yaw}.
   static glm::vec2 Angles(const glm::vec3& d);
@@ -24,5 +29,6 @@ class TouchDriver {
 
  private:
   bool stickDown_ = false, dragDown_ = false, shootDown_ = false;
+  int slideStep_ = 0;
   glm::vec2 dragFinger_{0.f}, dragAnchor_{0.f};
 };

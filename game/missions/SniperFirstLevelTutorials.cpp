@@ -181,11 +181,13 @@ void SniperFirstLevelTutorials::SetShootPulse(bool on) {
 
 void SniperFirstLevelTutorials::TutorialModeAimPressed() {
   if (!_running) return;
-  if (auto* touch = JoyStickTouchManager::GetInstance())
-    touch->_sniperZoomSensitivity = kTutorialZoomSensitivity;
   if (ZoominSliderGuide) ZoominSliderGuide->SetActive(true);
+  // The slider's change sets the zoom and its own drag speed: the guide's slower speed is set
+  // after it, so it holds until the finger moves the slider.
   if (auto* hud = UIManagerGameplay::GetInstance(); hud && hud->SniperZoomSlider)
     hud->SniperZoomSlider->SetValue(hud->SniperZoomSlider->maxValue() / 2.f);
+  if (auto* touch = JoyStickTouchManager::GetInstance())
+    touch->_sniperZoomSensitivity = kTutorialZoomSensitivity;
   _isShowingSliderGuide = true;
   _toBloopShoot = true;
   _showAimBloopCompulsary = false;

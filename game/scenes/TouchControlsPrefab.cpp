@@ -110,6 +110,8 @@ engine::Prefab TouchControlsPrefab::Make(const PlayerRigData& data) {
             engine::GameObject* zoom =
                 Area(top, "SniperZoomSlider", data.Rectangle("SniperZoomSlider"));
             auto* slider = zoom->AddComponent<engine::Slider>();
+            // A tall strip: the zoom goes in as the finger slides up.
+            slider->direction = engine::Slider::Direction::BottomToTop;
             slider->SetMinValue(20.f);
             slider->SetMaxValue(80.f);
             zoom->SetActive(false);

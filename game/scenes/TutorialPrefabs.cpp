@@ -34,7 +34,7 @@ using engine::GameObject;
 constexpr int kTutorialSorting = 45;
 // Where the tutorial enemy and the green circle stand, as fractions of the way from the user's
 // spot to the prison gate.
-constexpr float kEnemyAlongWay = 0.45f;
+constexpr float kEnemyAlongWay = 0.3f;
 constexpr float kCircleAlongWay = 0.2f;
 constexpr float kCircleRadius = 1.5f;
 

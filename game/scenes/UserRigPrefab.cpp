@@ -222,6 +222,10 @@ void UserRigPrefab::WireControls(engine::GameObject& rig, engine::GameObject& co
     hud->AimButton = Part<engine::Button>(controls, "AimButton");
     hud->ReloadButton = Part<engine::Button>(controls, "ReloadButton");
     hud->SniperZoomSlider = Part<engine::Slider>(controls, "SniperZoomSlider");
+    // The slider's every change sets the scope's zoom (and steps the first sniper level's guide).
+    if (hud->SniperZoomSlider)
+      hud->SniperZoomSlider->onValueChanged.AddListener(engine::Ref<engine::Component>(hud),
+                                                        "SniperZoom");
     hud->PistolSelectionButton = Part<WeaponButtonSelectionVisual>(controls, "PistolButton");
     hud->RifleSelectionButton = Part<WeaponButtonSelectionVisual>(controls, "RifleButton");
     hud->SniperSelectionButton = Part<WeaponButtonSelectionVisual>(controls, "SniperButton");
