@@ -150,11 +150,10 @@ void ContactTracker::Update(btDispatcher* dispatcher) {
     auto it = std::lower_bound(sorted.begin(), last, k, byKey);
     return it != last && KeyOf(*it) == k;
   };
-  // A trigger hears only which collider it met, so its points are not copied.
   for (std::size_t i = 0; i < used; ++i)
     if (!dead_[i])
       event(next_[i], knownIn(pairs_, pairs_.size(), KeyOf(next_[i])) ? Phase::Stay : Phase::Enter,
-            !next_[i].trigger);
+            true);
   // This step's pairs, merged ones left out, by key: they become the known ones.
   std::size_t live = 0;
   for (std::size_t i = 0; i < used; ++i)

@@ -33,7 +33,11 @@ bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) {
 
 class FilteringDispatcher : public btCollisionDispatcher {
  public:
-  using btCollisionDispatcher::btCollisionDispatcher;
+  explicit FilteringDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+    // Room for a crowded fight's manifolds up front, so a pair first touching late in a match
+    // does not grow the list mid-frame.
+    m_manifoldsPtr.reserve(1024);
+  }
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
     return PairAllowed(a, b) && Read(a, b) && btCollisionDispatcher::needsCollision(a, b);
   }
