@@ -41,6 +41,13 @@ ContactTracker::Key ContactTracker::KeyOf(const Pair& p) {
   return {p.aId, p.bId};
 }
 
+bool ContactTracker::Reports(const Collider* c0, const Collider* c1) {
+  bool trigger = c0->isTrigger() || c1->isTrigger();
+  Rigidbody* r0 = c0->attachedRigidbody();
+  Rigidbody* r1 = c1->attachedRigidbody();
+  return trigger ? (r0 || r1) : ((r0 && !r0->isKinematic()) || (r1 && !r1->isKinematic()));
+}
+
 void ContactTracker::Update(btDispatcher* dispatcher) {
   ++step_;
   // One candidate per touching manifold, in manifold order; storage of earlier steps reused.
@@ -65,11 +72,8 @@ void ContactTracker::Update(btDispatcher* dispatcher) {
       points.push_back(cp);
     }
     if (points.empty()) continue;
+    if (!Reports(c0, c1)) continue;
     bool trigger = c0->isTrigger() || c1->isTrigger();
-    Rigidbody* r0 = c0->attachedRigidbody();
-    Rigidbody* r1 = c1->attachedRigidbody();
-    if (trigger ? !(r0 || r1) : !((r0 && !r0->isKinematic()) || (r1 && !r1->isKinematic())))
-      continue;
     // A manifold kept from before a matrix change must not count.
     if (Physics::GetIgnoreLayerCollision(c0->gameObject()->layer(), c1->gameObject()->layer()))
       continue;

@@ -29,6 +29,9 @@ class ContactTracker {
   // The collider leaves the world: its pairs end (with exits when `notify`).
   void Forget(Collider* c, bool notify);
   void Clear() { pairs_.clear(); }
+  // Whether touching contacts of the two would make an event: a trigger needs a body on one
+  // side, a collision a body that is not kinematic.
+  static bool Reports(const Collider* c0, const Collider* c1);
   std::size_t pairCount() const { return pairs_.size(); }
 
  private:

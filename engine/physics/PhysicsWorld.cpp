@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -32,11 +33,54 @@ bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) {
 
 class FilteringDispatcher : public btCollisionDispatcher {
  public:
-  using btCollisionDispatcher::btCollisionDispatcher;
+  explicit FilteringDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+    // Room for a crowded fight's manifolds up front, so a pair first touching late in a match
+    // does not grow the list mid-frame.
+    m_manifoldsPtr.reserve(1024);
+  }
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    return PairAllowed(a, b) && btCollisionDispatcher::needsCollision(a, b);
+    return PairAllowed(a, b) && Read(a, b) && btCollisionDispatcher::needsCollision(a, b);
+  }
+
+ private:
+  // Contacts nobody reads are not worth finding: the solver reads those of a pair that
+  // responds, the tracker those that make an event. A body without a collider of its own has
+  // an empty shape and never touches anything.
+  bool Read(const btCollisionObject* a, const btCollisionObject* b) {
+    auto* c0 = static_cast<const Collider*>(a->getUserPointer());
+    auto* c1 = static_cast<const Collider*>(b->getUserPointer());
+    if (!c0 || !c1) return false;
+    return needsResponse(a, b) || ContactTracker::Reports(c0, c1);
   }
 };
+
+// A trigger pair of two objects that cannot be pushed (static or kinematic) whose poses and
+// shapes are what they were at its last test has the same contacts as then: its manifold is
+// kept as it is. Resting blood droplets on the ground are most of a fight's pairs. The pair
+// remembers the update revisions of both objects at its last test.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                  const btDispatcherInfo& info) {
+  auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!dispatcher.needsCollision(a, b)) {
+    pair.m_internalInfo1 = nullptr;
+    return;
+  }
+  const bool settled = a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject() &&
+                       (!a->hasContactResponse() || !b->hasContactResponse());
+  if (settled && sizeof(void*) >= 8) {
+    const std::uint64_t seen =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a->getUpdateRevisionInternal()))
+         << 32) |
+        static_cast<std::uint32_t>(b->getUpdateRevisionInternal());
+    void* tag = reinterpret_cast<void*>(static_cast<std::uintptr_t>(seen));
+    if (pair.m_algorithm && pair.m_internalInfo1 == tag) return;
+    pair.m_internalInfo1 = tag;
+  } else {
+    pair.m_internalInfo1 = nullptr;
+  }
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 
 class PairFilter : public btOverlapFilterCallback {
  public:
@@ -96,6 +140,7 @@ PhysicsWorld::PhysicsWorld()
       emptyShape_(std::make_unique<btEmptyShape>()),
       contacts_(std::make_unique<ContactTracker>()) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+  dispatcher_->setNearCallback(NearCallback);
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
   // Static colliders move only when their transform does; Sync refreshes those boxes itself.

@@ -1,5 +1,7 @@
 #include "PhysicsTestSupport.h"
 
+#include <functional>
+
 using namespace engine;
 using namespace physics_test;
 
@@ -120,4 +122,48 @@ TEST_F(PhysicsTrigger, ARestingBodyStaysEveryFixedStepAsleepOrNot) {
   stays = 0;
   for (const auto& l : log) stays += l == "zone.TriggerStay:crate";
   EXPECT_EQ(stays, steps);
+}
+
+// A resting pair of a trigger and a body that is never pushed is tested again only when one of
+// them changes; each kind of change below still ends the contact while their boxes overlap.
+TEST_F(PhysicsTrigger, AStillPairEndsWhenEitherSideMovesOrTheZoneShrinks) {
+  struct Case {
+    const char* what;
+    std::function<void(BoxCollider* zone, Rigidbody* player)> change;
+  };
+  // The ball's corner of the zone is 0.57 from its centre: no touch, boxes still overlapping.
+  const std::vector<Case> cases = {
+      {"zone moved",
+       [](BoxCollider* z, Rigidbody*) {
+         z->transform()->SetPosition({1.4f, 1.4f, 0});
+       }},
+      {"player moved",
+       [](BoxCollider*, Rigidbody* p) {
+         p->transform()->SetPosition({-1.4f, -1.4f, 0});
+       }},
+      {"zone shrunk",
+       [](BoxCollider* z, Rigidbody*) {
+         z->SetCenter({0.7f, 0.7f, 0});
+         z->SetSize({0.6f, 0.6f, 2});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zone->transform()->SetPosition({0, 0, 0});
+    zone->SetCenter({0, 0, 0});
+    zone->SetSize({2, 2, 2});
+    player->transform()->SetPosition({0, 0, 0});
+    RunFrames(3);
+    log.clear();
+    c.change(zone, player);
+    RunFrames(1);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"zone.TriggerExit:player", "player.TriggerExit:zone"}));
+    log.clear();
+    RunFrames(2);
+    EXPECT_TRUE(log.empty());
+    player->transform()->SetPosition({0, 0, -5});
+    RunFrames(1);
+    log.clear();
+  }
 }
