@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "CampaignPilot.h"
+#include "LevelPilot.h"
 #include "PlayReport.h"
+#include "ShelterPilot.h"
 #include "combat/MonsterController.h"
 #include "core/Constants.h"
 #include "core/GunCatalogueData.h"
@@ -137,8 +139,14 @@ bool CampaignSession::Begin() {
     return false;
   }
   mode_ = static_cast<int>(record->ModeForThisLevel);
-  if (mode_ > static_cast<int>(L::LevelMode::SafeGuard)) {
+  const bool shelter = mode_ == static_cast<int>(L::LevelMode::FireMode);
+  if (mode_ > static_cast<int>(L::LevelMode::FireMode)) {
     std::fprintf(stderr, "fps play: level %d is a %s level, which the pilot cannot play\n",
+                 options_.level, kModeNames[mode_]);
+    return false;
+  }
+  if (shelter && options_.lose) {
+    std::fprintf(stderr, "fps play: level %d is a %s level, which the pilot plays only to win\n",
                  options_.level, kModeNames[mode_]);
     return false;
   }
@@ -170,8 +178,11 @@ bool CampaignSession::Begin() {
                record->IsNightMode ? " at night" : "", options_.lose ? "to lose" : "to win",
                options_.seed);
   std::fprintf(out_, "Highest level: %d\n", highestBefore_);
-  pilot_ =
-      std::make_unique<CampaignPilot>(static_cast<CampaignPilot::Mission>(mode_), options_.lose);
+  if (shelter)
+    pilot_ = std::make_unique<LevelPilotOf<ShelterPilot>>();
+  else
+    pilot_ = std::make_unique<LevelPilotOf<CampaignPilot>>(
+        static_cast<CampaignPilot::Mission>(mode_), options_.lose);
   engine::SceneManager::LoadScene(Constants::GameComponentsScene);
   report_->SetSoundFilter(AnnouncedSound);
   wallStart_ = std::chrono::steady_clock::now();

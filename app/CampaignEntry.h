@@ -8,13 +8,13 @@
 
 #include "PlayCommand.h"
 
-class CampaignPilot;
+class LevelPilot;
 class PlayReport;
 class LevelDetailsForCampaign;
 
 // `fps play --mode campaign --level N --direct`: one campaign level entered the way the level
 // screens leave it (the level, its record, map and part, difficulty, gun, the level-mode flag),
-// played by the campaign pilot through the briefing, the start panel and the mission, and
+// played by the mission's pilot through the briefing, the start panel and the mission, and
 // reported: the mission's texts, the kills, the result and the highest level reached.
 class CampaignSession {
  public:
@@ -31,7 +31,7 @@ class CampaignSession {
   PlayOptions options_;
   std::FILE* out_;
   std::unique_ptr<PlayReport> report_;
-  std::unique_ptr<CampaignPilot> pilot_;
+  std::unique_ptr<LevelPilot> pilot_;
   std::unique_ptr<SavedState> before_;
   std::chrono::steady_clock::time_point wallStart_;
   int mode_ = 0;

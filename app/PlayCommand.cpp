@@ -13,6 +13,7 @@
 #include "LevelPilot.h"
 #include "MenuPilot.h"
 #include "PlayReport.h"
+#include "ShelterPilot.h"
 #include "combat/MonsterController.h"
 #include "combat/WhoKillsWhomDisplay.h"
 #include "core/Constants.h"
@@ -31,6 +32,7 @@
 #include "match/GameComponentsDoNotDestroy.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
+#include "match/LevelDetailsForCampaign.h"
 #include "match/MapPartsManager.h"
 #include "match/RainAndSnowModeManagerGameStarter.h"
 #include "match/UIManagerGameplay.h"
@@ -100,8 +102,8 @@ bool Refuse(const std::string& why) {
 }
 
 // The pilot inside a match or level, by game mode: the one place to choose it. A campaign
-// level gets the pilot of its mission; a shelter level, which it cannot play yet, the team
-// match's, which fights until the clock ends it.
+// level gets the pilot of its mission (a shelter level played to lose, the team match's, which
+// fights until the clock ends it).
 std::unique_ptr<LevelPilot> MakeLevelPilot(const PlayOptions& o) {
   if (o.mode == "campaign") {
     const CampaignLevelsData data =
@@ -111,6 +113,8 @@ std::unique_ptr<LevelPilot> MakeLevelPilot(const PlayOptions& o) {
       if (mission >= 0 && mission <= static_cast<int>(CampaignPilot::Mission::Safeguard))
         return std::make_unique<LevelPilotOf<CampaignPilot>>(
             static_cast<CampaignPilot::Mission>(mission), o.lose);
+      if (mission == static_cast<int>(LevelDetailsForCampaign::LevelMode::FireMode) && !o.lose)
+        return std::make_unique<LevelPilotOf<ShelterPilot>>();
     }
   }
   return std::make_unique<LevelPilotOf<Autopilot>>();
