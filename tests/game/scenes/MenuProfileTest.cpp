@@ -191,8 +191,9 @@ TEST_F(MenuProfile, TheHomeShowsTheDownloadedBackgroundAndFlag) {
 }
 
 TEST_F(MenuProfile, TheIntroStartsTheFirstCampaignLevel) {
-  RemoteConfigValues::ShowInitialStory = true;
   OpenMainMenu();
+  // As the remote setting asks, once fetched.
+  RemoteConfigValues::ShowInitialStory = true;
   ASSERT_TRUE(Press("AcceptPressed"));
   ASSERT_TRUE(Shown("IntroPanel"));
   EXPECT_FALSE(Shown("UICanvas"));
