@@ -3,8 +3,12 @@
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "frontend/CampaignModeEpisodeButtonsCreator.h"
+#include "frontend/Graph.h"
 #include "frontend/LevelSelectionPanelManager.h"
 #include "match/GamePlayStarterTorvik.h"
 
@@ -202,4 +206,68 @@ void MenuPilot::Campaign() {
   if (!Read(button)) return;
   levelChosen_ = Press(button);
   levelPressedAt_ = engine::Time::unscaledTime;
+}
+
+bool MenuPilot::ShowProfile(std::FILE* out) {
+  engine::Scene* active = engine::SceneManager::GetActiveScene();
+  if (!active || active->name() != Constants::MainMenuScene) return true;
+  if (engine::Time::unscaledTime + 1e-4f < nextCheck_) return false;
+  nextCheck_ = engine::Time::unscaledTime + kLookInterval;
+  if (!profileOpened_) {
+    if (Read("ProfileButton")) profileOpened_ = Press("ProfileButton");
+    return false;
+  }
+  // The record fills in once the player data is loaded; the chart is drawn when the panel
+  // starts.
+  if (!Read("PlayerProfile") || !Shown("TotalGameCount")) return false;
+  PrintProfile(out);
+  return true;
+}
+
+void MenuPilot::PrintProfile(std::FILE* out) const {
+  auto text = [](const char* name) {
+    engine::GameObject* g = ShownObject(name);
+    auto* t = g ? g->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text : std::string();
+  };
+  std::fprintf(out, "Profile of \"%s\": rating %s, kills per death %s, wins %s, head shots %s\n",
+               text("UserName").c_str(), text("RatingText").c_str(), text("KillDeathText").c_str(),
+               text("WinLossText").c_str(), text("HeadShotPercentText").c_str());
+  // The statistic rows: label and value texts side by side, in the order they were made.
+  if (engine::GameObject* rows = ShownObject("StatRows")) {
+    engine::Transform* t = rows->transform();
+    std::string label;
+    for (int i = 0; i < t->childCount(); ++i) {
+      auto* row = t->GetChild(i)->gameObject()->GetComponent<engine::Text>();
+      if (!row) continue;
+      if (row->gameObject()->name() == "TotalGameText") {
+        label = row->text;
+      } else {
+        std::fprintf(out, "Profile row %s: %s\n", label.c_str(), row->text.c_str());
+      }
+    }
+  }
+  if (ShownObject("NoDataAvailabe")) std::fprintf(out, "Profile chart: no data\n");
+  // The chart's dots by series colour, each as its position on the chart's area and the point
+  // it stands for.
+  auto* graph = Graph::GetInstance();
+  engine::GameObject* area = ShownObject("Graph");
+  if (!graph || !area) return;
+  const glm::vec2 size = graph->_graphwindowSize;
+  for (std::size_t s = 0; s < graph->GraphItem.size(); ++s) {
+    const glm::vec4 colour = graph->GraphItem[s].GraphColor;
+    std::fprintf(out, "Profile chart series %zu:", s + 1);
+    engine::Transform* t = area->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+      engine::GameObject* dot = t->GetChild(i)->gameObject();
+      auto* image = dot->GetComponent<engine::Image>();
+      auto* rect = dot->GetComponent<engine::RectTransform>();
+      if (dot->name() != "circleImage" || !image || !rect || image->color != colour) continue;
+      const glm::vec2 at = rect->anchoredPosition();
+      const float x = size.x > 0.f ? at.x / size.x * graph->Max.x : 0.f;
+      const float y = size.y > 0.f ? at.y / size.y * graph->Max.y : 0.f;
+      std::fprintf(out, " (%.0f, %.0f)", static_cast<double>(x), static_cast<double>(y));
+    }
+    std::fprintf(out, "\n");
+  }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ class MenuPilot {
   const std::string& Failure() const { return failure_; }
   // The home screens of the main menu have been shown.
   bool HomeShown() const { return homeShown_; }
+  // After the last match, on the home: opens the profile and, once its record and chart have
+  // been on screen for the reading time, prints the rows and the chart's dots as the screen
+  // shows them. Call once per frame; true when printed, or at once off the main menu.
+  bool ShowProfile(std::FILE* out);
 
  private:
   void PressButtons(const std::string& scene);
@@ -44,13 +49,14 @@ class MenuPilot {
   bool Pressable(const std::string& name) const;
   // True once the object of that name has been shown for the reading time.
   bool Read(const std::string& name);
+  void PrintProfile(std::FILE* out) const;
 
   MenuPlan plan_;
   std::vector<std::string> presses_;
   std::map<std::string, float, std::less<>> firstSeen_;
   std::string scene_, failure_;
   float sceneSince_ = 0.f, nextCheck_ = 0.f, levelPressedAt_ = 0.f;
-  bool homeShown_ = false;
+  bool homeShown_ = false, profileOpened_ = false;
   // What has been done on the current visit of "GameStarter".
   bool mapChosen_ = false, chapterChosen_ = false, levelChosen_ = false, gunChosen_ = false,
        started_ = false, ammoBought_ = false;

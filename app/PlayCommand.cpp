@@ -429,10 +429,17 @@ void PlaySession::MatchLeft(const std::string& scene) {
 
 bool PlaySession::Step() {
   const float limit = options_.maxSeconds * static_cast<float>(options_.matches);
-  if (!ended_.empty() || engine::Time::unscaledTime >= limit) return false;
+  // Once the last match is over, the menu pilot still reads the profile on the home.
+  const bool profile = !ended_.empty() && menus_ && !profileShown_;
+  if ((!ended_.empty() && !profile) || engine::Time::unscaledTime >= limit) return false;
   if (menus_ && !menus_->Failure().empty()) return false;
   engine::Runtime::Get().Frame(kStep);
   ++frames_;
+  if (profile) {
+    profileShown_ = menus_->ShowProfile(out_);
+    report_->Observe();
+    return !profileShown_;
+  }
   engine::Scene* active = engine::SceneManager::GetActiveScene();
   static const std::string kNoScene;
   // A reference, not a copy: no allocation a frame.
@@ -449,7 +456,7 @@ bool PlaySession::Step() {
   if (options_.realtime)
     std::this_thread::sleep_until(wallStart_ +
                                   std::chrono::duration<double>(engine::Time::unscaledTimeExact));
-  return ended_.empty();
+  return ended_.empty() || (menus_ && !profileShown_);
 }
 
 PlayResult PlaySession::Finish() {

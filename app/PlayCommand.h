@@ -93,7 +93,7 @@ class PlaySession {
   std::size_t feedSeen_ = 0;
   long frames_ = 0;
   bool rewardsShown_ = false, inMatch_ = false, endSeen_ = false, allSaved_ = true,
-       allRewarded_ = true;
+       allRewarded_ = true, profileShown_ = false;
   int matchesDone_ = 0;
   std::string ended_, kills_, endState_;
 };

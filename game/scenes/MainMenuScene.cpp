@@ -28,6 +28,7 @@
 #include "frontend/TermsAndConditonManager.h"
 #include "match/CampaignLevelsData.h"
 #include "scenes/MainMenuPanels.h"
+#include "scenes/MainMenuProfile.h"
 #include "scenes/MainMenuServices.h"
 #include "scenes/MenuUi.h"
 #include "scenes/SceneServices.h"
@@ -166,4 +167,5 @@ void MainMenuScene::Build(engine::Scene&) {
   ui.Button(quit->transform(), "NoPressed", quitter, "NoPressed");
 
   scenes::PlaceMainMenuServices(ui, *canvas, *shell);
+  scenes::PlaceMainMenuProfile(ui, *home, *intro, *shell);
 }
