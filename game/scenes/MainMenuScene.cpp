@@ -27,6 +27,7 @@
 #include "frontend/RewardManagerMainMenu.h"
 #include "frontend/TermsAndConditonManager.h"
 #include "match/CampaignLevelsData.h"
+#include "scenes/GunShopScreen.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/MainMenuServices.h"
 #include "scenes/MenuUi.h"
@@ -166,4 +167,5 @@ void MainMenuScene::Build(engine::Scene&) {
   ui.Button(quit->transform(), "NoPressed", quitter, "NoPressed");
 
   scenes::PlaceMainMenuServices(ui, *canvas, *shell);
+  scenes::PlaceGunShopScreen(ui, *root, *home->transform());
 }
