@@ -27,6 +27,7 @@
 #include "frontend/RewardManagerMainMenu.h"
 #include "frontend/TermsAndConditonManager.h"
 #include "match/CampaignLevelsData.h"
+#include "scenes/GunShopScreen.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/MainMenuProfile.h"
 #include "scenes/MainMenuServices.h"
@@ -168,4 +169,5 @@ void MainMenuScene::Build(engine::Scene&) {
 
   scenes::PlaceMainMenuServices(ui, *canvas, *shell);
   scenes::PlaceMainMenuProfile(ui, *home, *intro, *shell);
+  scenes::PlaceGunShopScreen(ui, *root, *home->transform());
 }
