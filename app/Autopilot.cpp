@@ -42,22 +42,6 @@ void Autopilot::Step() {
   Drive();
 }
 
-bool Autopilot::Press(const char* name) {
-  if (!engine::UiDriver::Press(name)) return false;
-  presses_.emplace_back(name);
-  return true;
-}
-
-bool Autopilot::ShownFor(const char* name, float seconds) {
-  engine::GameObject* g = engine::GameObject::Find(name);
-  if (!g || !g->activeInHierarchy()) {
-    firstSeen_.erase(name);
-    return false;
-  }
-  auto [it, added] = firstSeen_.emplace(name, engine::Time::unscaledTime);
-  return engine::Time::unscaledTime - it->second >= seconds;
-}
-
 void Autopilot::PressButtons() {
   auto* game = GameManager::GetInstance();
   // The start panel: nothing bought, the fight is on.

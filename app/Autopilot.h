@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ButtonPresser.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -27,13 +29,12 @@ class Autopilot {
   // Call once per frame, after the frame.
   void Step();
   // The buttons pressed so far, in order, for the report.
-  const std::vector<std::string>& Presses() const { return presses_; }
+  const std::vector<std::string>& Presses() const { return buttons_.Presses(); }
 
  private:
   void PressButtons();
-  bool Press(const char* name);
-  // True once the object of that name has been on screen for `seconds` of real time.
-  bool ShownFor(const char* name, float seconds);
+  bool Press(const char* name) { return buttons_.Press(name); }
+  bool ShownFor(const char* name, float seconds) { return buttons_.ShownFor(name, seconds); }
   void Drive();
   MonsterController* NearestOpponent(const glm::vec3& from, bool needClearLine) const;
   bool ClearLine(const glm::vec3& eye, const MonsterController& target) const;
@@ -41,8 +42,7 @@ class Autopilot {
   bool RouteGoal(const glm::vec3& feet, glm::vec3& goal);
 
   float nextPressCheck_ = 0.f;
-  std::vector<std::string> presses_;
-  std::map<std::string, float, std::less<>> firstSeen_;
+  ButtonPresser buttons_;
   bool doublingAsked_ = false;
   bool continued_ = false;
   // Touches: the joystick, the view drag and the shoot area each keep one finger.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ButtonPresser.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -31,13 +33,13 @@ class CampaignPilot {
   // Call once per frame, after the frame.
   void Step();
   // The buttons pressed so far, in order, for the report.
-  const std::vector<std::string>& Presses() const { return presses_; }
+  const std::vector<std::string>& Presses() const { return buttons_.Presses(); }
 
  private:
   void PressButtons();
   void PressEndScreens();
-  bool Press(const char* name);
-  bool ShownFor(const char* name, float seconds);
+  bool Press(const char* name) { return buttons_.Press(name); }
+  bool ShownFor(const char* name, float seconds) { return buttons_.ShownFor(name, seconds); }
   void Drive();
   void Aim();
   static bool ZoomedFully();
@@ -51,8 +53,7 @@ class CampaignPilot {
   bool lose_;
   TouchDriver touch_;
   float nextPressCheck_ = 0.f;
-  std::vector<std::string> presses_;
-  std::map<std::string, float, std::less<>> firstSeen_;
+  ButtonPresser buttons_;
   bool doublingAsked_ = false, continued_ = false;
   engine::Ref<engine::Camera> camera_;
   // The safeguard loss: the one attacker wounded, after which nothing is shot.

@@ -71,22 +71,6 @@ void ShelterPilot::Step() {
   Drive();
 }
 
-bool ShelterPilot::Press(const char* name) {
-  if (!engine::UiDriver::Press(name)) return false;
-  presses_.emplace_back(name);
-  return true;
-}
-
-bool ShelterPilot::ShownFor(const char* name, float seconds) {
-  engine::GameObject* g = engine::GameObject::Find(name);
-  if (!g || !g->activeInHierarchy()) {
-    firstSeen_.erase(name);
-    return false;
-  }
-  auto [it, added] = firstSeen_.emplace(name, engine::Time::unscaledTime);
-  return engine::Time::unscaledTime - it->second >= seconds;
-}
-
 void ShelterPilot::PressEndScreens() {
   if (ShownFor("ScoreboardContinueButton", kReadTime)) Press("ScoreboardContinueButton");
   if (ShownFor("LevelResultContinueButton", kReadTime)) Press("LevelResultContinueButton");

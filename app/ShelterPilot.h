@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ButtonPresser.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -23,14 +25,14 @@ class ShelterPilot {
   // Call once per frame, after the frame.
   void Step();
   // The buttons pressed so far, in order, for the report.
-  const std::vector<std::string>& Presses() const { return presses_; }
+  const std::vector<std::string>& Presses() const { return buttons_.Presses(); }
 
  private:
   void PressButtons();
   void PressEndScreens();
   void PressFire();
-  bool Press(const char* name);
-  bool ShownFor(const char* name, float seconds);
+  bool Press(const char* name) { return buttons_.Press(name); }
+  bool ShownFor(const char* name, float seconds) { return buttons_.ShownFor(name, seconds); }
   void Drive();
   // The index, among those made, of the tent to burn next: the one under way while it stands,
   // else the nearest standing one; -1 if none.
@@ -43,8 +45,7 @@ class ShelterPilot {
 
   TouchDriver touch_;
   float nextPressCheck_ = 0.f;
-  std::vector<std::string> presses_;
-  std::map<std::string, float, std::less<>> firstSeen_;
+  ButtonPresser buttons_;
   bool doublingAsked_ = false, continued_ = false;
   engine::Ref<engine::Camera> camera_;
   engine::Ref<engine::GameObject> locked_;
