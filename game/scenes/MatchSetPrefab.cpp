@@ -40,6 +40,7 @@
 #include "scenes/EndPanelsPrefab.h"
 #include "scenes/GrenadePrefab.h"
 #include "scenes/GunTemplatesPrefab.h"
+#include "scenes/HudCountersPrefab.h"
 #include "scenes/ImpactEffectsPrefab.h"
 #include "scenes/MatchSetServices.h"
 #include "scenes/MatchSoundPrefabs.h"
@@ -105,6 +106,8 @@ UIManagerGameplay* BuildHud(engine::GameObject& hud, engine::GameObject& context
           ->gameObject();
   // The crosshair and auto-shoot, hit marks, opponent pointers, the kill feed and banners.
   Place(CombatHudPrefab::Make(look), hud);
+  // The respawn countdown, the campaign's kills and lives, the earnings notice.
+  Place(HudCountersPrefab(), hud);
   for (const char* hidden :
        {"LastRemainingSoldiersDirection", "ExitGameConfirmation", "BlackScreenFader"})
     MakeRect(hidden, hud, {0.f, 0.f}, {10.f, 10.f})->gameObject()->SetActive(false);

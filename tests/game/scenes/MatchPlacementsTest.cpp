@@ -5,7 +5,9 @@
 #include "combat/HIdingSpot.h"
 #include "combat/HidingPositions.h"
 #include "combat/MonsterController.h"
+#include "combat/PlayerDeadManager.h"
 #include "combat/PlayersHealthManager.h"
+#include "combat/RespawnTimeShower.h"
 #include "core/Constants.h"
 #include "core/CountryToLanguageMapper.h"
 #include "core/FileManagerMainMenu.h"
@@ -29,6 +31,8 @@
 #include "match/HealthIncreaserPackageManager.h"
 #include "match/LevelDesigner.h"
 #include "match/LevelDetailsForCampaign.h"
+#include "match/LevelManagerGamePlay.h"
+#include "match/LivesAndKillsInLevelIndication.h"
 #include "match/MapPartOneGetter.h"
 #include "match/MapPartTwoGetter.h"
 #include "match/MapPartsManager.h"
@@ -304,6 +308,47 @@ TEST_F(MatchPlacements, ABotAskingForCoverGetsAFreeSpotBesideTheCover) {
   if (held == 2) {
     EXPECT_NE(first, second) << "a held spot is not handed out twice";
   }
+}
+
+// The countdown counts the 3.7 s to the respawn down after " : ", one decimal, and goes away.
+TEST_F(MatchPlacements, TheUsersDeathShowsTheRespawnCountdown) {
+  Play();
+  auto* countdown = RespawnTimeShower::GetInstance();
+  ASSERT_NE(countdown, nullptr);
+  ASSERT_TRUE(countdown->RespawnText);
+  engine::GameObject* panel = countdown->RespawnText->transform()->parent()->gameObject();
+  EXPECT_FALSE(panel->activeInHierarchy());
+
+  engine::FindObjectOfType<PlayerDeadManager>()->PlayerDead();
+  RunFrames(2);
+  EXPECT_TRUE(panel->activeInHierarchy());
+  const std::string first = countdown->RespawnText->text;
+  ASSERT_EQ(first.rfind(" : 3.", 0), 0u) << first;
+  RunSeconds(1.f);
+  EXPECT_EQ(countdown->RespawnText->text.rfind(" : 2.", 0), 0u) << countdown->RespawnText->text;
+  RunSeconds(3.f);
+  // The last figure is the time left at zero, printed as the whole number it is.
+  EXPECT_EQ(countdown->RespawnText->text, " : 0");
+  EXPECT_FALSE(panel->activeInHierarchy());
+}
+
+// A campaign level shows kills of those needed and a life icon per life from its start.
+TEST_F(MatchPlacements, ACampaignLevelShowsItsKillsOfNeededAndItsLives) {
+  Campaign();
+  Play();
+  auto* indication = LivesAndKillsInLevelIndication::GetInstance();
+  ASSERT_NE(indication, nullptr);
+  ASSERT_TRUE(indication->TotalKillsByKillsNeeded);
+  EXPECT_EQ(indication->TotalKillsByKillsNeeded->text, "0/4");
+  const auto* rules = engine::FindObjectOfType<LevelManagerGamePlay>();
+  ASSERT_NE(rules, nullptr);
+  EXPECT_EQ(static_cast<int>(indication->LivesImages.size()), rules->LivesAvailable);
+  int icons = 0;
+  for (engine::Transform* t :
+       indication->LifeImage->transform()->parent()->GetComponentsInChildren<engine::Transform>(
+           true))
+    icons += t->gameObject()->name() == "LifeImage" ? 1 : 0;
+  EXPECT_EQ(icons, rules->LivesAvailable);
 }
 
 }  // namespace
