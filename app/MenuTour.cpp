@@ -170,27 +170,28 @@ MenuTour::Step MenuTour::SayStep(std::function<std::string()> line) {
 void MenuTour::AddLanguage(Script& script) {
   const std::string button = "Language_" + language_;
   // The first start shows the language panel by itself; later the settings open it.
-  script.push_back(
-      {"open the language panel", [this] {
-         if (platform::Services::Get<platform::ILocalization>().CurrentLanguage().name ==
-             language_) {
-           Say("Language: " + language_ + " (already chosen)");
-           before_.clear();
-           return true;
-         }
-         if (tour::Shown("LanguageSetPanel")) return true;
-         if (tour::Shown("AcceptPressed")) return false;
-         if (!tour::Shown("SettingsPanel")) {
-           if (Read("SettingsButton")) Press("SettingsButton");
-           return false;
-         }
-         if (Read("LanguageSettingsButton")) Press("LanguageSettingsButton");
-         return false;
-       }});
-  script.push_back(PressStep(button));
-  script.push_back(PressStep("LanguageNextButton"));
+  script.push_back({"open the language panel", [this] {
+                      auto& localization = platform::Services::Get<platform::ILocalization>();
+                      if (localization.CurrentLanguage().name == language_) {
+                        Say("Language: " + language_ + " (already chosen)");
+                        languageKept_ = true;
+                        return true;
+                      }
+                      if (tour::Shown("LanguageSetPanel")) return true;
+                      if (tour::Shown("AcceptPressed")) return false;
+                      if (!tour::Shown("SettingsPanel")) {
+                        if (Read("SettingsButton")) Press("SettingsButton");
+                        return false;
+                      }
+                      if (Read("LanguageSettingsButton")) Press("LanguageSettingsButton");
+                      return false;
+                    }});
+  for (const std::string& press : {button, std::string("LanguageNextButton")})
+    script.push_back({"press " + press,
+                      [this, press] { return languageKept_ || (Read(press) && Press(press)); }});
   script.push_back(
       {"close the settings", [this] {
+         if (languageKept_) return true;
          if (tour::Shown("SettingsPanel")) {
            if (Read("SettingsOkay")) Press("SettingsOkay");
            return false;

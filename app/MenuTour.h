@@ -92,5 +92,5 @@ class MenuTour {
   int avatarBefore_ = -1;
   glm::vec2 dragFrom_{0.f};
   float controlsSeen_ = -1.f;
-  bool matchReported_ = false;
+  bool matchReported_ = false, languageKept_ = false;
 };

@@ -43,6 +43,17 @@ add_test(NAME fps_play_tour_second
 set_tests_properties(fps_play_tour_second PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED tour_folder)
 
 if(NOT FPS_SANITIZE)
+  # A third run takes another language through the settings, where a returning player finds the
+  # language panel; the match's texts follow it.
+  string(REPLACE "OUT" "third.out" checks "${TOUR_SOUND}")
+  string(APPEND checks
+         " && grep -q 'Language: English chosen on the language panel; now English' third.out"
+         " && grep -Fq 'Profile row TOTAL KILLS:' third.out && ! grep -Fq '${TOUR_HINDI_ROW}' third.out")
+  add_test(NAME fps_play_tour_third
+           COMMAND sh -c "cd '${TOUR_DIR}' && ${TOUR_FPS} --seed 5 --language english --visit profile > third.out && ${checks}")
+  set_tests_properties(fps_play_tour_third PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED tour_folder
+                       DEPENDS fps_play_tour_second)
+
   # The skin offer a won campaign level leads to, taken with a video; the arsenal then shows the
   # skin in use and open.
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/play-tour-skins)
