@@ -43,6 +43,9 @@ std::string MenuTour::LanguageName(const std::string& option) {
 std::string MenuTour::Check(const std::vector<std::string>& visits, const std::string& language,
                             bool campaignWin) {
   const auto& panels = Panels();
+  for (auto v = visits.begin(); v != visits.end(); ++v) {
+    if (std::find(visits.begin(), v, *v) != v) return "--visit names each panel once";
+  }
   for (const std::string& v : visits) {
     if (std::find(panels.begin(), panels.end(), v) == panels.end())
       return "--visit takes arsenal, offers, skins, profile, layout and settings, not \"" + v +

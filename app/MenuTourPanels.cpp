@@ -1,6 +1,7 @@
 // The panels of the home a tour visits: what each shows before the player's change, the
 // change made with the panel's own buttons, and what it shows after.
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -187,7 +188,10 @@ void MenuTour::AddProfile() {
                       if (!Read("UserName")) return false;
                       nameBefore_ = tour::TextOf("UserName");
                       const std::string avatar = tour::SpriteOf("ProfileImage");
-                      avatarBefore_ = avatar.empty() ? 0 : avatar.back() - '0';
+                      // The pictures are named by their number: "avatar_3".
+                      const std::size_t digits = avatar.find_last_not_of("0123456789") + 1;
+                      avatarBefore_ =
+                          digits < avatar.size() ? std::atoi(avatar.c_str() + digits) : 0;
                       Say("Profile: name \"" + nameBefore_ + "\", avatar " + avatar);
                       return true;
                     }});

@@ -522,7 +522,13 @@ PlayResult PlaySession::Finish() {
 
 PlayResult PlayMatch(const PlayOptions& options, std::FILE* out) {
   // The direct campaign entry is its own session; through the menus a level is a match.
-  if (options.mode == "campaign" && options.direct) return PlayCampaignLevel(options, out);
+  if (options.mode == "campaign" && options.direct) {
+    if (!options.visits.empty() || !options.language.empty()) {
+      Refuse("--visit and --language take the menus; leave out --direct");
+      return {};
+    }
+    return PlayCampaignLevel(options, out);
+  }
   PlaySession session(options, out);
   if (!session.Begin()) return {};
   while (session.Step()) {

@@ -64,7 +64,8 @@ if(NOT FPS_SANITIZE)
   # What cannot apply is refused with a message and exit code 2, and nothing is saved.
   set(n 0)
   foreach(refused IN ITEMS "--visit nowhere" "--visit skins" "--mode campaign --lose --visit skins"
-                           "--language klingon" "--direct --visit arsenal" "--direct --language hindi")
+                           "--language klingon" "--direct --visit arsenal" "--direct --language hindi"
+                           "--mode campaign --direct --visit profile" "--visit profile,profile")
     math(EXPR n "${n} + 1")
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/play-tour-refused-${n})
     add_test(NAME fps_play_tour_refused_${n}
