@@ -91,6 +91,7 @@ void MenuPilot::PressButtons(const std::string& scene) {
   if (scene == Constants::MainMenuScene) {
     const std::string mode = plan_.campaign ? "CampaignModePressed" : "FourVsFourPressed";
     if (Shown(mode)) homeShown_ = true;
+    if (homeErrand_ && !Shown("AcceptPressed") && !homeErrand_()) return;
     if (!Shown("AcceptPressed") && Read(mode)) Press(mode);
   } else if (scene == Constants::GameStarterScene) {
     // The ledger is read again just after the scene opens; the choices are made after it.
@@ -224,7 +225,7 @@ bool MenuPilot::ShowProfile(std::FILE* out) {
   return true;
 }
 
-void MenuPilot::PrintProfile(std::FILE* out) const {
+void MenuPilot::PrintProfile(std::FILE* out) {
   auto text = [](const char* name) {
     engine::GameObject* g = ShownObject(name);
     auto* t = g ? g->GetComponent<engine::Text>() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class MenuPilot {
   // been on screen for the reading time, prints the rows and the chart's dots as the screen
   // shows them. Call once per frame; true when printed, or at once off the main menu.
   bool ShowProfile(std::FILE* out);
+  // The profile's record, rows and chart as the open panel shows them.
+  static void PrintProfile(std::FILE* out);
+  // Something the player does on the home before choosing the mode; it returns true once done.
+  void SetHomeErrand(std::function<bool()> errand) { homeErrand_ = std::move(errand); }
 
  private:
   void PressButtons(const std::string& scene);
@@ -49,9 +54,9 @@ class MenuPilot {
   bool Pressable(const std::string& name) const;
   // True once the object of that name has been shown for the reading time.
   bool Read(const std::string& name);
-  void PrintProfile(std::FILE* out) const;
 
   MenuPlan plan_;
+  std::function<bool()> homeErrand_;
   std::vector<std::string> presses_;
   std::map<std::string, float, std::less<>> firstSeen_;
   std::string scene_, failure_;

@@ -12,6 +12,7 @@
 #include "CampaignPilot.h"
 #include "LevelPilot.h"
 #include "MenuPilot.h"
+#include "MenuTour.h"
 #include "PlayReport.h"
 #include "ShelterPilot.h"
 #include "combat/MonsterController.h"
@@ -47,6 +48,8 @@ constexpr float kStep = 0.05f;
 // How often the screen is read for the report: twice a clock second.
 constexpr float kReportSample = 0.5f;
 constexpr std::string_view kBootScene = "PlayBoot";
+// Real seconds a tour of the menus may take on top of the matches.
+constexpr float kTourSeconds = 300.f;
 
 struct MapChoice {
   std::string_view option, map;
@@ -249,6 +252,12 @@ bool PlaySession::CheckOptions() const {
   if (o.lose && o.mode != "campaign")
     return Refuse("--lose plays a campaign level to a loss; use it with --mode campaign");
   if (o.direct && o.matches != 1) return Refuse("--direct plays one match; leave out --matches");
+  if (o.direct && (!o.visits.empty() || !o.language.empty()))
+    return Refuse("--visit and --language take the menus; leave out --direct");
+  if (const std::string why =
+          MenuTour::Check(o.visits, o.language, o.mode == "campaign" && !o.lose);
+      !why.empty())
+    return Refuse(why);
   if (o.mode == "campaign") {
     if (o.matches != 1)
       return Refuse("--matches counts team matches; a campaign run plays one level");
@@ -375,6 +384,10 @@ bool PlaySession::BeginMenus() {
   plan.gun = std::string(GunOf(options_.gun)->button);
   plan.level = options_.level;
   menus_ = std::make_unique<MenuPilot>(plan);
+  if (!options_.visits.empty() || !options_.language.empty()) {
+    tour_ = std::make_unique<MenuTour>(options_.visits, options_.language, *report_, out_);
+    menus_->SetHomeErrand([tour = tour_.get()] { return tour->BeforeMatch(); });
+  }
   BuildList::Register();
   before_ = std::make_unique<SavedState>(ReadSavedState());
   if (plan.campaign)
@@ -428,17 +441,25 @@ void PlaySession::MatchLeft(const std::string& scene) {
 }
 
 bool PlaySession::Step() {
-  const float limit = options_.maxSeconds * static_cast<float>(options_.matches);
-  // Once the last match is over, the menu pilot still reads the profile on the home.
+  const float limit =
+      options_.maxSeconds * static_cast<float>(options_.matches) + (tour_ ? kTourSeconds : 0.f);
+  // Once the last match is over, the menu pilot still reads the profile on the home, and the
+  // tour visits its panels.
   const bool profile = !ended_.empty() && menus_ && !profileShown_;
-  if ((!ended_.empty() && !profile) || engine::Time::unscaledTime >= limit) return false;
+  const bool touring = !ended_.empty() && tour_ && !tourDone_;
+  if ((!ended_.empty() && !profile && !touring) || engine::Time::unscaledTime >= limit)
+    return false;
   if (menus_ && !menus_->Failure().empty()) return false;
+  if (tour_ && !tour_->Failure().empty()) return false;
   engine::Runtime::Get().Frame(kStep);
   ++frames_;
-  if (profile) {
-    profileShown_ = menus_->ShowProfile(out_);
+  if (profile || touring) {
+    if (profile)
+      profileShown_ = menus_->ShowProfile(out_);
+    else
+      tourDone_ = tour_->AfterMatch();
     report_->Observe();
-    return !profileShown_;
+    return !profileShown_ || (tour_ && !tourDone_);
   }
   engine::Scene* active = engine::SceneManager::GetActiveScene();
   static const std::string kNoScene;
@@ -450,13 +471,14 @@ bool PlaySession::Step() {
   }
   if (inMatch_ && MenuScene(scene)) MatchLeft(scene);
   if (pilot_) pilot_->Step();
+  if (tour_ && inMatch_) tour_->InMatch();
   if (menus_ && !inMatch_ && ended_.empty()) menus_->Step();
   report_->Observe();
   if (inMatch_) ObserveMatch();
   if (options_.realtime)
     std::this_thread::sleep_until(wallStart_ +
                                   std::chrono::duration<double>(engine::Time::unscaledTimeExact));
-  return ended_.empty() || (menus_ && !profileShown_);
+  return ended_.empty() || (menus_ && !profileShown_) || (tour_ && !tourDone_);
 }
 
 PlayResult PlaySession::Finish() {
@@ -464,7 +486,10 @@ PlayResult PlaySession::Finish() {
   report_->Flush();
   result.frames = frames_;
   result.seconds = engine::Time::timeExact;
-  const std::string failure = menus_ ? menus_->Failure() : std::string();
+  std::string failure = menus_ ? menus_->Failure() : std::string();
+  if (failure.empty() && tour_) failure = tour_->Failure();
+  if (failure.empty() && tour_ && tour_->HasVisits() && !tourDone_ && !ended_.empty())
+    failure = "the tour did not end within the run's time";
   if (!failure.empty()) {
     std::fprintf(out_, "The road stopped: %s.\n", failure.c_str());
     std::fprintf(stderr, "fps play: %s\n", failure.c_str());
@@ -489,12 +514,21 @@ PlayResult PlaySession::Finish() {
   result.matches = matchesDone_;
   result.endScene = ended_;
   if (menus_) result.menuPresses = menus_->Presses();
+  if (tour_)
+    result.menuPresses.insert(result.menuPresses.end(), tour_->Presses().begin(),
+                              tour_->Presses().end());
   return result;
 }
 
 PlayResult PlayMatch(const PlayOptions& options, std::FILE* out) {
   // The direct campaign entry is its own session; through the menus a level is a match.
-  if (options.mode == "campaign" && options.direct) return PlayCampaignLevel(options, out);
+  if (options.mode == "campaign" && options.direct) {
+    if (!options.visits.empty() || !options.language.empty()) {
+      Refuse("--visit and --language take the menus; leave out --direct");
+      return {};
+    }
+    return PlayCampaignLevel(options, out);
+  }
   PlaySession session(options, out);
   if (!session.Begin()) return {};
   while (session.Step()) {

@@ -10,6 +10,7 @@
 
 class LevelPilot;
 class MenuPilot;
+class MenuTour;
 class PlayReport;
 
 // `fps play`: from the splash through the menus into team matches or a campaign level, from
@@ -31,6 +32,10 @@ struct PlayOptions {
   bool direct = false;
   // Campaign: the pilot plays the level to a loss.
   bool lose = false;
+  // Panels visited after the last match (see MenuTour), and the language chosen before the
+  // first; both through the menus.
+  std::vector<std::string> visits;
+  std::string language;
   // Game seconds after which the run gives up (a match that never ends is a fault).
   float maxSeconds = 600.f;
 };
@@ -88,12 +93,13 @@ class PlaySession {
   std::unique_ptr<PlayReport> report_;
   std::unique_ptr<LevelPilot> pilot_;
   std::unique_ptr<MenuPilot> menus_;
+  std::unique_ptr<MenuTour> tour_;
   std::unique_ptr<SavedState> before_;
   std::chrono::steady_clock::time_point wallStart_;
   std::size_t feedSeen_ = 0;
   long frames_ = 0;
   bool rewardsShown_ = false, inMatch_ = false, endSeen_ = false, allSaved_ = true,
-       allRewarded_ = true, profileShown_ = false;
+       allRewarded_ = true, profileShown_ = false, tourDone_ = false;
   int matchesDone_ = 0;
   std::string ended_, kills_, endState_;
 };

@@ -44,6 +44,16 @@ int main(int argc, char** argv) {
   play->add_flag("--lose", options.lose,
                  "Campaign: the pilot plays the level to a loss; e.g. --mode campaign --level 5 "
                  "--lose");
+  play->add_option("--visit", options.visits,
+                   "Panels visited after the last match, in order: arsenal (an upgrade and an "
+                   "item bought, the gun catalogue), offers (reward videos watched), skins (the "
+                   "skin offer after a won campaign level), profile (name and avatar changed, the "
+                   "chart), layout (a touch control moved and saved), settings (graphics "
+                   "changed); e.g. --visit arsenal,profile,layout")
+      ->delimiter(',');
+  play->add_option("--language", options.language,
+                   "Language chosen on the language panel before the first match: english, "
+                   "hindi, nepali, burmese, uzbek; e.g. --language hindi");
   play->add_flag("--realtime", options.realtime,
                  "Pace the game to the wall clock; e.g. --realtime");
   play->footer(
@@ -51,7 +61,9 @@ int main(int argc, char** argv) {
       "  fps play                                  a team match through the menus\n"
       "  fps play --matches 3 --data-dir /tmp/s    three matches, back to the main menu\n"
       "  fps play --mode campaign --level 1        campaign level 1 through the chapters\n"
-      "  fps play --direct --seed 7                the seeded test match");
+      "  fps play --direct --seed 7                the seeded test match\n"
+      "  fps play --language hindi --visit arsenal,offers,profile,layout,settings\n"
+      "                                            a match in Hindi, then the home's panels");
   // `fps --help` shows the play command's options too: it is the only command.
   app.footer([play] { return "\n" + play->help("fps play", CLI::AppFormatMode::Sub); });
 

@@ -10,22 +10,34 @@
 #include "frontend/ProfileImageHolderMainMenu.h"
 
 namespace {
+void CopyRect(const engine::RectTransform& from, engine::RectTransform& to, glm::vec2 shift) {
+  to.SetAnchors(from.anchorMin(), from.anchorMax());
+  to.SetPivot(from.pivot());
+  to.SetSizeDelta(from.sizeDelta());
+  to.SetAnchoredPosition(from.anchoredPosition() + shift);
+}
+
 // A new slot like `model`: its highlight image and the avatar button as its first child.
 engine::Image* MakeSlot(const engine::Image& model, int index) {
   engine::Transform* parent = model.transform()->parent();
   engine::GameObject* slot =
       engine::GameObject::Create(model.name() + " " + std::to_string(index), parent);
+  // Each copy stands one slot's width further along the row, its button placed in it as the
+  // first slot's is, so that no avatar covers another.
   auto* rect = slot->AddComponent<engine::RectTransform>();
-  if (auto* modelRect = model.GetComponent<engine::RectTransform>()) {
-    rect->SetAnchors(modelRect->anchorMin(), modelRect->anchorMax());
-    rect->SetPivot(modelRect->pivot());
-    rect->SetSizeDelta(modelRect->sizeDelta());
-  }
+  auto* modelRect = model.GetComponent<engine::RectTransform>();
+  if (modelRect)
+    CopyRect(*modelRect, *rect, {modelRect->rect().width * static_cast<float>(index), 0.f});
   auto* highlight = slot->AddComponent<engine::Image>();
   highlight->sprite = model.sprite;
   highlight->color = model.color;
   engine::GameObject* button = engine::GameObject::Create("AvatarButton", slot->transform());
-  button->AddComponent<engine::RectTransform>();
+  auto* buttonRect = button->AddComponent<engine::RectTransform>();
+  engine::Transform* modelButton =
+      model.transform()->childCount() > 0 ? model.transform()->GetChild(0) : nullptr;
+  if (auto* from =
+          modelButton ? modelButton->gameObject()->GetComponent<engine::RectTransform>() : nullptr)
+    CopyRect(*from, *buttonRect, {0.f, 0.f});
   button->AddComponent<engine::Image>();
   button->AddComponent<engine::Button>();
   return highlight;

@@ -61,9 +61,13 @@ void Chart(MenuUi& ui, GameObject& panel, const ProfileScreenEditorData& data) {
 GameObject* NameEditor(MenuUi& ui, engine::Transform* root) {
   GameObject* editor = ui.Panel(root, "EditUserNamePanel", false);
   auto* edit = editor->AddComponent<EditUserName>();
+  // The field's background takes the tap that starts typing; its label shows what is typed.
   GameObject* input = GameObject::Create("UserNameInput", editor->transform());
-  Rect(*input, kRowSize);
-  edit->UserNameInput = input->AddComponent<engine::InputField>();
+  ui.PlaceInCell(*input);
+  input->AddComponent<engine::Image>();
+  auto* field = input->AddComponent<engine::InputField>();
+  field->textComponent = ui.Label(input->transform(), "UserNameText");
+  edit->UserNameInput = field;
   // The button fades through its first child's label.
   engine::Button* change = ui.Button(editor->transform(), "UserNameChangeButton");
   ui.Label(change->transform(), "Label", "CHANGE");

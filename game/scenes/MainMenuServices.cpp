@@ -35,7 +35,9 @@ void PrivacyChoices(MenuUi& ui, engine::GameObject& account) {
   choice("WithdrawConsent", &CcpaAndGdprApplier::SetGdprAggreed, false);
 }
 
-void LanguagePanel(MenuUi& ui, engine::GameObject& canvas) {
+// The first-start language panel; the settings open it again for a player who wants another
+// language later.
+void LanguagePanel(MenuUi& ui, engine::GameObject& canvas, engine::GameObject* settings) {
   const bool accepted =
       engine::Prefs::GetInt(SetLanguagePanelManagerTorvik::kPrivacyAcceptedKey) == 1;
   engine::GameObject* panel = ui.Panel(canvas.transform(), "LanguageSetPanel", !accepted);
@@ -59,6 +61,11 @@ void LanguagePanel(MenuUi& ui, engine::GameObject& canvas) {
   languages->NextButton = next;
   if (auto* gate = canvas.GetComponent<TermsAndConditonManager>())
     languages->TermsAndServicesPanel = gate->TermsAndConditions;
+  if (!settings) return;
+  ui.Button(settings->transform(), "LanguageSettingsButton")
+      ->onClick.AddListener([panel = engine::Ref<engine::GameObject>(panel)] {
+        if (panel) panel->SetActive(true);
+      });
 }
 
 // The touch-control layout editor: the eight controls, each draggable, over an inactive panel
@@ -76,7 +83,9 @@ void LayoutEditor(MenuUi& ui, engine::GameObject& canvas, engine::GameObject* co
   for (int i = 0; i < 8; ++i) {
     engine::GameObject* control = engine::GameObject::Create(names[i], panel->transform());
     auto* rect = control->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    // Anchored at the panel's centre, where a drag measures the finger from, so the control's
+    // centre stays under the finger.
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetSizeDelta({kLayoutControlSize, kLayoutControlSize});
     control->AddComponent<engine::Image>();
     control->AddComponent<RectTransformMover>();
@@ -101,7 +110,7 @@ void PlaceMainMenuServices(MenuUi& ui, engine::GameObject& canvas,
     if (engine::Transform* account = shell.SettingsPanel->transform()->Find("UserAccountPanel"))
       PrivacyChoices(ui, *account->gameObject());
   }
-  LanguagePanel(ui, canvas);
+  LanguagePanel(ui, canvas, shell.SettingsPanel.get());
   engine::Transform* controls =
       shell.SettingsPanel ? shell.SettingsPanel->transform()->Find("ControlsPanel") : nullptr;
   LayoutEditor(ui, canvas, controls ? controls->gameObject() : nullptr);

@@ -53,6 +53,11 @@ engine::Button* MenuUi::MakeButton(engine::GameObject& g) {
   return g.AddComponent<engine::Button>();
 }
 
+void MenuUi::PlaceInCell(engine::GameObject& g) {
+  auto* rt = g.GetComponent<engine::RectTransform>();
+  TakeNextCell(rt ? *rt : *g.AddComponent<engine::RectTransform>());
+}
+
 void MenuUi::GiveCells(engine::GameObject& root) {
   for (engine::Button* b : root.GetComponentsInChildren<engine::Button>(true))
     if (auto* rt = b->gameObject()->GetComponent<engine::RectTransform>()) TakeNextCell(*rt);

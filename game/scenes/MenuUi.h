@@ -28,6 +28,8 @@ class MenuUi {
   engine::Button* Button(engine::Transform* parent, const std::string& name);
   // Makes `g` a button in the next free cell (for the buttons that prefabs build).
   engine::Button* MakeButton(engine::GameObject& g);
+  // Puts a widget that takes taps but is no button (a text field) in the next free cell.
+  void PlaceInCell(engine::GameObject& g);
   // Moves every button under `root` (a panel a prefab built with its own layout) into free
   // cells, so it covers no other button of the scene.
   void GiveCells(engine::GameObject& root);
