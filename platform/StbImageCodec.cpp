@@ -67,11 +67,11 @@ std::optional<Image> StbImageCodec::Decode(std::span<const std::uint8_t> bytes) 
   if (bytes.empty() || bytes.size() > limits_.maxInputBytes || bytes.size() > INT_MAX)
     return std::nullopt;
   const int length = static_cast<int>(bytes.size());
+  if (HasOversizedHuffmanTable(bytes)) return std::nullopt;
   int width = 0, height = 0, channels = 0;
   // The header first: the size is checked before any pixel is allocated.
   if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return std::nullopt;
   if (!WithinLimits(width, height)) return std::nullopt;
-  if (HasOversizedHuffmanTable(bytes)) return std::nullopt;
 
   stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
   if (!pixels) return std::nullopt;
