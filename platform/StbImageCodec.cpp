@@ -24,12 +24,14 @@ void Append(void* context, void* data, int size) {
   if (size > 0) out->insert(out->end(), bytes, bytes + size);
 }
 // The packaged stb_image builds a JPEG Huffman table from its 16 code counts without checking
-// that they sum to at most 256, the size of the table: a larger sum writes past it. Every
-// "FF C4" (a table definition) anywhere in the bytes is read as the decoder would read it, and
-// a file with a table it could not hold is refused before the decoder sees it. A chance "FF C4"
-// inside other data may refuse an odd real image; it can never let a bad one through.
+// that they sum to at most 256, the size of the table: a larger sum writes past it. In a JPEG
+// (the first byte of its start marker), every "FF C4" (a table definition) anywhere in the
+// bytes is read as the decoder would read it, and a file with a table it could not hold is
+// refused before the decoder sees it. A chance "FF C4" inside other data may refuse an odd real
+// image; it can never let a bad one through.
 bool HasOversizedHuffmanTable(std::span<const std::uint8_t> bytes) {
   const std::size_t size = bytes.size();
+  if (size == 0 || bytes[0] != 0xFF) return false;
   // As the decoder reads: zero past the end.
   auto at = [&](std::size_t i) -> unsigned { return i < size ? bytes[i] : 0u; };
   for (std::size_t i = 0; i + 1 < size; ++i) {
