@@ -224,6 +224,9 @@ TEST_F(LocalNotificationsTest, DamagedFileReadsAsEmptyAndIsReplacedOnTheNextWrit
       R"({"channels": [], "scheduled": [{"id": 99999999999, "channel": "0", "title": "",
           "text": "", "smallIcon": "", "largeIcon": "", "fireTime": 1, "intentData": ""}],
           "displayed": [], "opened": null})",
+      R"({"channels": [], "scheduled": [{"id": 18446744073709551615, "channel": "0",
+          "title": "", "text": "", "smallIcon": "", "largeIcon": "", "fireTime": 1,
+          "intentData": ""}], "displayed": [], "opened": null})",
       R"({"channels": [], "scheduled": [], "displayed": [], "opened": 5})",
       R"({"channels": [], "scheduled": [], "displayed": []})",
   };
