@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   OpenMenu();
   const double until = engine::Time::unscaledTimeExact + platform::LocalRemoteConfig::kFetchSeconds;
   while (engine::Time::unscaledTimeExact <= until) engine::Runtime::Get().Frame(0.25f);
+  if (!R::_answered) std::abort();  // the fetch must have completed, whatever it read
   const Cached fetched = Now();
   if (!engine::Prefs::Save()) std::abort();
 
