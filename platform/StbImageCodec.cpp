@@ -23,6 +23,35 @@ void Append(void* context, void* data, int size) {
   auto* bytes = static_cast<const std::uint8_t*>(data);
   if (size > 0) out->insert(out->end(), bytes, bytes + size);
 }
+// The packaged stb_image builds a JPEG Huffman table from its 16 code counts without checking
+// that they sum to at most 256, the size of the table: a larger sum writes past it. In a JPEG
+// (the first byte of its start marker), every "FF C4" (a table definition) anywhere in the
+// bytes is read as the decoder would read it, and a file with a table it could not hold is
+// refused before the decoder sees it. A chance "FF C4" inside other data may refuse an odd real
+// image; it can never let a bad one through.
+bool HasOversizedHuffmanTable(std::span<const std::uint8_t> bytes) {
+  const std::size_t size = bytes.size();
+  if (size == 0 || bytes[0] != 0xFF) return false;
+  // As the decoder reads: zero past the end.
+  auto at = [&](std::size_t i) -> unsigned { return i < size ? bytes[i] : 0u; };
+  for (std::size_t i = 0; i + 1 < size; ++i) {
+    if (bytes[i] != 0xFF || bytes[i + 1] != 0xC4) continue;
+    std::size_t p = i + 2;
+    long left = static_cast<long>((at(p) << 8) | at(p + 1)) - 2;
+    p += 2;
+    while (left > 0) {
+      const unsigned q = at(p++);
+      if ((q >> 4) > 1 || (q & 15) > 3) break;  // the decoder stops at this table
+      unsigned n = 0;
+      for (int k = 0; k < 16; ++k) n += at(p++);
+      if (n > 256) return true;
+      p += n;
+      left -= 17 + static_cast<long>(n);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 template <>
@@ -40,6 +69,7 @@ std::optional<Image> StbImageCodec::Decode(std::span<const std::uint8_t> bytes) 
   if (bytes.empty() || bytes.size() > limits_.maxInputBytes || bytes.size() > INT_MAX)
     return std::nullopt;
   const int length = static_cast<int>(bytes.size());
+  if (HasOversizedHuffmanTable(bytes)) return std::nullopt;
   int width = 0, height = 0, channels = 0;
   // The header first: the size is checked before any pixel is allocated.
   if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "engine/storage/Prefs.h"
 
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -63,7 +64,10 @@ bool EntryValue(Section section, const Json& v, Value& out) {
       out = v.get<int>();
       return true;
     case Section::Floats:
-      if (!v.is_number()) return false;
+      // A number beyond a float's range would read as infinity, which saves as null: the
+      // next start would find the whole file damaged.
+      if (!v.is_number() || std::fabs(v.get<double>()) > std::numeric_limits<float>::max())
+        return false;
       out = v.get<float>();
       return true;
     case Section::Strings:

@@ -35,6 +35,11 @@ LocalNotifications::LocalNotifications(std::string path)
       received_(std::make_shared<ServiceEvent<NotificationRecord>>()) {
   // What the player opened is reported by this run only.
   launch_ = std::exchange(schedule_.opened, std::nullopt);
+  // The client keeps its schedule in fire-time order, and shows what fell due from the front;
+  // a file in another order (edited by hand, or damaged) must not hold a due one back.
+  std::stable_sort(schedule_.scheduled.begin(), schedule_.scheduled.end(), [](auto& a, auto& b) {
+    return a.notification.fireTime < b.notification.fireTime;
+  });
   std::vector<NotificationRecord> shownWhileClosed;
   bool changed = DisplayDue(shownWhileClosed);
   if (changed || launch_) Save();

@@ -36,7 +36,10 @@ json::const_iterator Field(const json& j, const char* key) {
 
 int Int(const json& j, const char* key) {
   auto it = Field(j, key);
-  if (!it->is_number_integer()) throw Damaged(std::string("field \"") + key + "\"");
+  // A number beyond a signed 64-bit range would wrap around into range when read as one.
+  if (!it->is_number_integer() ||
+      (it->is_number_unsigned() && it->get<unsigned long long>() > INT_MAX))
+    throw Damaged(std::string("field \"") + key + "\"");
   auto v = it->get<long long>();
   if (v < INT_MIN || v > INT_MAX) throw Damaged(std::string("field \"") + key + "\"");
   return static_cast<int>(v);

@@ -98,6 +98,31 @@ TEST(StbImageCodec, DamagedOrForeignBytesAreAFailure) {
   }
 }
 
+TEST(StbImageCodec, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
+  StbImageCodec codec;
+  auto jpg = *codec.EncodeJpeg(Make(8, 8, true), 80);
+  ASSERT_TRUE(codec.Decode(jpg).has_value());
+  // A table of 300 codes (45 of 15 bits, 255 of 16), ahead of the file's own tables, which
+  // replace it: the decoder would build it past the end of its 256 slots and go on.
+  std::vector<std::uint8_t> table = {0xFF, 0xC4, 0x01, 0x3F, 0x00};
+  table.insert(table.end(), 14, 0);
+  table.insert(table.end(), {45, 255});
+  table.insert(table.end(), 300, 0);
+  std::vector<std::uint8_t> bad(jpg.begin(), jpg.begin() + 2);  // after the start marker
+  bad.insert(bad.end(), table.begin(), table.end());
+  bad.insert(bad.end(), jpg.begin() + 2, jpg.end());
+  EXPECT_FALSE(codec.Decode(bad).has_value());
+  // A table of exactly 256 codes is one the decoder holds.
+  table[2] = 0x01;
+  table[3] = 0x13;
+  table[5 + 14] = 1;
+  table.resize(5 + 16 + 256);
+  std::vector<std::uint8_t> full(jpg.begin(), jpg.begin() + 2);
+  full.insert(full.end(), table.begin(), table.end());
+  full.insert(full.end(), jpg.begin() + 2, jpg.end());
+  EXPECT_TRUE(codec.Decode(full).has_value());
+}
+
 // Writes big-endian width and height into a real PNG's header chunk.
 std::vector<std::uint8_t> ForgeSize(std::vector<std::uint8_t> png, std::uint32_t w,
                                     std::uint32_t h) {

@@ -70,6 +70,10 @@ TEST_F(StoredSettings, ADamagedByteOrAWronglyTypedEntryDropsOnlyThatEntry) {
        R"({"ints": {"ISFIRSTGAME": 0, "CURRENTLYSELECTEDGUN": 13, "zone": 1.5},
            "floats": {"sens": 0.5}, "strings": {"name": "Émile"}})",
        "zone"},
+      {"float beyond a float's range",
+       R"({"ints": {"ISFIRSTGAME": 0, "CURRENTLYSELECTEDGUN": 13},
+           "floats": {"sens": 0.5, "zone": -1e39}, "strings": {"name": "Émile"}})",
+       "zone"},
   };
   for (const auto& c : cases) {
     Put(Prefs::FilePath(), c.text);

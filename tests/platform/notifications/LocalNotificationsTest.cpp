@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "platform/notifications/NotificationScheduleFile.h"
 #include "platform/testing/NotificationsDouble.h"
 #include "support/EngineFixture.h"
 
@@ -122,6 +123,19 @@ TEST_F(LocalNotificationsTest, NotificationsDueWhileClosedAreDisplayedWithoutAnE
   EXPECT_EQ(Ids(Client().ScheduledNotifications()), (std::vector<int>{2}));
 }
 
+TEST_F(LocalNotificationsTest, AFileOutOfFireTimeOrderStillShowsEveryDueNotificationAtStart) {
+  // As a file edited by hand may list them: a later one ahead of two that are due.
+  NotificationSchedule file;
+  file.channels = {{"0", "defaultChannel", 3, "Come play the game"}};
+  file.scheduled = {{7, "0", Message("later", kStart + kDay)},
+                    {8, "0", Message("due", kStart - 60)},
+                    {9, "0", Message("due too", kStart - 30)}};
+  ASSERT_TRUE(NotificationScheduleFile::Save(FilePath(), file));
+  SimulateRestart();
+  EXPECT_EQ(Ids(Client().DisplayedNotifications()), (std::vector<int>{8, 9}));
+  EXPECT_EQ(Ids(Client().ScheduledNotifications()), (std::vector<int>{7}));
+}
+
 TEST_F(LocalNotificationsTest, ExplicitIdReplacesAndBadSendsScheduleNothing) {
   ScheduleThree();
   auto& c = Client();
@@ -210,6 +224,9 @@ TEST_F(LocalNotificationsTest, DamagedFileReadsAsEmptyAndIsReplacedOnTheNextWrit
       R"({"channels": [], "scheduled": [{"id": 99999999999, "channel": "0", "title": "",
           "text": "", "smallIcon": "", "largeIcon": "", "fireTime": 1, "intentData": ""}],
           "displayed": [], "opened": null})",
+      R"({"channels": [], "scheduled": [{"id": 18446744073709551615, "channel": "0",
+          "title": "", "text": "", "smallIcon": "", "largeIcon": "", "fireTime": 1,
+          "intentData": ""}], "displayed": [], "opened": null})",
       R"({"channels": [], "scheduled": [], "displayed": [], "opened": 5})",
       R"({"channels": [], "scheduled": [], "displayed": []})",
   };
