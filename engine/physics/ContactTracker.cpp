@@ -57,12 +57,11 @@ void Collect(GameObject* g, std::uint32_t bit, std::vector<Ref<Component>>& out)
 }  // namespace
 
 // Room for a crowded fight's pairs from the start: the most pairs touching at once can come
-// late in a match, and the lists must not grow then.
+// late in a match, and the lists must not grow then. (Spare pairs are made as needed: every
+// spare moves between the lists each step.)
 ContactTracker::ContactTracker() {
   constexpr std::size_t kPairs = 256;
   for (auto* list : {&pairs_, &next_, &ended_}) list->reserve(kPairs);
-  next_.resize(kPairs);
-  for (Pair& p : next_) p.contacts.reserve(4);
   events_.resize(kPairs);
   for (Event& e : events_) e.pair.contacts.reserve(8);
   order_.reserve(kPairs);
