@@ -1,18 +1,10 @@
 #include "PlayReport.h"
 
-#include <sstream>
+#include <algorithm>
 
 #include "engine/core/Time.h"
 #include "engine/presentation/AudioLog.h"
 #include "engine/ui/UiDump.h"
-
-namespace {
-// Only what a player reads or meets changes the report: screens and texts. Buttons, sliders and
-// fill levels change too often or say nothing on their own.
-bool Reported(std::string_view line) {
-  return line.starts_with("Canvas ") || line.starts_with("Text ");
-}
-}  // namespace
 
 PlayReport::PlayReport(std::FILE* out, float sampleSeconds)
     : out_(out), sampleSeconds_(sampleSeconds) {}
@@ -42,17 +34,30 @@ void PlayReport::Stamp() {
 }
 
 void PlayReport::ReadUi() {
-  std::unordered_set<std::string> now;
-  std::istringstream dump(engine::UiDump::Text());
-  for (std::string line; std::getline(dump, line);) {
-    if (!Reported(line)) continue;
-    if (!shown_.contains(line)) {
+  // Only what a player reads or meets changes the report: screens and texts. Buttons, sliders
+  // and fill levels change too often or say nothing on their own.
+  const int next = 1 - latest_;
+  std::string& dump = dumps_[next];
+  dump.clear();
+  engine::UiDump::Append(dump, true);
+  if (dump == dumps_[latest_] && !dump.empty()) return;
+  lines_.clear();
+  for (std::size_t at = 0; at < dump.size();) {
+    std::size_t end = dump.find('\n', at);
+    if (end == std::string::npos) end = dump.size();
+    const std::string_view line(dump.data() + at, end - at);
+    at = end + 1;
+    if (line.empty()) continue;
+    lines_.push_back(line);
+    if (!std::binary_search(shown_.begin(), shown_.end(), line)) {
       Stamp();
-      std::fprintf(out_, "%s\n", line.c_str());
+      std::fprintf(out_, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
-    now.insert(std::move(line));
   }
-  shown_ = std::move(now);
+  // The lines point into this read's dump, which stays as it is until the read after next.
+  shown_.swap(lines_);
+  std::sort(shown_.begin(), shown_.end());
+  latest_ = next;
 }
 
 void PlayReport::ReadAudio() {

@@ -5,11 +5,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 // Prints what a player would see and hear as it changes: the texts and screens of the UI dump
 // and the sounds worth announcing, each stamped with the game clock. Sampling the dump is the
-// costly part, so it is read at most every `sampleSeconds` of real time.
+// costly part, so it is read at most every `sampleSeconds` of real time, into storage kept from
+// one read to the next.
 class PlayReport {
  public:
   // Which sounds are printed (a filter on clip and source names); all when unset.
@@ -33,7 +34,12 @@ class PlayReport {
   std::FILE* out_;
   float sampleSeconds_;
   float nextSample_ = 0.f;
-  std::unordered_set<std::string> shown_;
+  // The screens and texts of the last two reads (one is the latest), and the lines of the
+  // latest sorted, to find what is new in the next.
+  std::string dumps_[2];
+  int latest_ = 0;
+  std::vector<std::string_view> lines_;
+  std::vector<std::string_view> shown_;
   std::size_t audioSeen_ = 0;
   SoundFilter soundFilter_;
 };

@@ -91,18 +91,29 @@ void GameObject::BroadcastMessage(std::string_view method, const MethodArg& arg)
     if (g) g->BroadcastMessage(method, arg);
 }
 
-GameObject* GameObject::Find(std::string_view name) {
-  for (Scene* s : Runtime::Get().scenesInSearchOrder())
+namespace {
+// The first active object that matches, scenes in search order, without a list of them.
+template <class Match>
+GameObject* FirstActive(Match match) {
+  auto scan = [&](const Scene* s) -> GameObject* {
     for (const auto& g : s->objects())
-      if (g->activeInHierarchy_ && !g->IsDestroying() && g->name_ == name) return g.get();
+      if (g->activeInHierarchy() && !g->IsDestroying() && match(*g)) return g.get();
+    return nullptr;
+  };
+  Runtime& r = Runtime::Get();
+  if (GameObject* g = scan(r.persistentScene())) return g;
+  for (const auto& s : r.loadedScenes())
+    if (GameObject* g = scan(s.get())) return g;
   return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+  return FirstActive([name](const GameObject& g) { return g.name() == name; });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  for (Scene* s : Runtime::Get().scenesInSearchOrder())
-    for (const auto& g : s->objects())
-      if (g->activeInHierarchy_ && !g->IsDestroying() && g->tag_ == tag) return g.get();
-  return nullptr;
+  return FirstActive([tag](const GameObject& g) { return g.tag() == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

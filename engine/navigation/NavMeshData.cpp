@@ -92,6 +92,8 @@ NavMeshPathStatus NavMeshData::FindPath(dtPolyRef startRef, const glm::vec3& sta
                                         dtPolyRef endRef, const glm::vec3& end, int areaMask,
                                         std::vector<glm::vec3>& corners) const {
   corners.clear();
+  // Room for the longest answer at once: a list kept by its caller never grows again.
+  corners.reserve(kMaxCorners);
   dtQueryFilter filter = FilterFor(areaMask);
   dtPolyRef polys[kMaxPathPolys];
   int count = 0;

@@ -30,12 +30,44 @@ const char* HookName(bool trigger, int phase) {
   return trigger ? kTrigger[phase] : kCollision[phase];
 }
 
+constexpr std::uint32_t kTriggerHooks = kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit;
+constexpr std::uint32_t kCollisionHooks =
+    kHookCollisionEnter | kHookCollisionStay | kHookCollisionExit;
+
+// Whether Collect would find anyone on the object.
+bool Listens(const GameObject* g, std::uint32_t bits) {
+  if (!g->activeInHierarchy() || g->IsDestroying()) return false;
+  for (const auto& c : g->components())
+    if ((c->hookMask() & bits) && !c->IsDestroying()) return true;
+  return false;
+}
+
+// Whether a contact of the collider reaches a component: one on its object or on its body's.
+bool Heard(const Collider* c, std::uint32_t bits) {
+  if (Listens(c->gameObject(), bits)) return true;
+  const Rigidbody* body = c->attachedRigidbody();
+  return body && body->gameObject() != c->gameObject() && Listens(body->gameObject(), bits);
+}
+
 void Collect(GameObject* g, std::uint32_t bit, std::vector<Ref<Component>>& out) {
   if (!g->activeInHierarchy() || g->IsDestroying()) return;
   for (const auto& c : g->components())
     if ((c->hookMask() & bit) && !c->IsDestroying()) out.emplace_back(c.get());
 }
 }  // namespace
+
+// Room for a crowded fight's pairs from the start: the most pairs touching at once can come
+// late in a match, and the lists must not grow then. (Spare pairs are made as needed: every
+// spare moves between the lists each step.)
+ContactTracker::ContactTracker() {
+  constexpr std::size_t kPairs = 256;
+  for (auto* list : {&pairs_, &next_, &ended_}) list->reserve(kPairs);
+  events_.resize(kPairs);
+  for (Event& e : events_) e.pair.contacts.reserve(8);
+  order_.reserve(kPairs);
+  dead_.reserve(kPairs);
+  points_.reserve(8);
+}
 
 ContactTracker::Key ContactTracker::KeyOf(const Pair& p) {
   return {p.aId, p.bId};
@@ -45,7 +77,12 @@ bool ContactTracker::Reports(const Collider* c0, const Collider* c1) {
   bool trigger = c0->isTrigger() || c1->isTrigger();
   Rigidbody* r0 = c0->attachedRigidbody();
   Rigidbody* r1 = c1->attachedRigidbody();
-  return trigger ? (r0 || r1) : ((r0 && !r0->isKinematic()) || (r1 && !r1->isKinematic()));
+  if (!(trigger ? (r0 || r1) : ((r0 && !r0->isKinematic()) || (r1 && !r1->isKinematic()))))
+    return false;
+  // A pair that no component on either side would hear is not worth finding: an aim zone
+  // sitting on its own soldier's head is one on every soldier, all match long.
+  const std::uint32_t hooks = trigger ? kTriggerHooks : kCollisionHooks;
+  return Heard(c0, hooks) || Heard(c1, hooks);
 }
 
 void ContactTracker::Update(btDispatcher* dispatcher) {
@@ -150,10 +187,17 @@ void ContactTracker::Update(btDispatcher* dispatcher) {
     auto it = std::lower_bound(sorted.begin(), last, k, byKey);
     return it != last && KeyOf(*it) == k;
   };
-  for (std::size_t i = 0; i < used; ++i)
-    if (!dead_[i])
-      event(next_[i], knownIn(pairs_, pairs_.size(), KeyOf(next_[i])) ? Phase::Stay : Phase::Enter,
-            true);
+  for (std::size_t i = 0; i < used; ++i) {
+    if (dead_[i]) continue;
+    const Pair& p = next_[i];
+    if (!knownIn(pairs_, pairs_.size(), KeyOf(p))) {
+      event(p, Phase::Enter, true);
+      continue;
+    }
+    // A pair that is heard only entering or leaving goes on quietly in between.
+    const std::uint32_t stay = p.trigger ? kHookTriggerStay : kHookCollisionStay;
+    if (Heard(p.a.get(), stay) || Heard(p.b.get(), stay)) event(p, Phase::Stay, true);
+  }
   // This step's pairs, merged ones left out, by key: they become the known ones.
   std::size_t live = 0;
   for (std::size_t i = 0; i < used; ++i)

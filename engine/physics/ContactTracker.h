@@ -25,12 +25,15 @@ class Collider;
 // object is active and that are not being destroyed (disabled components hear contacts too).
 class ContactTracker {
  public:
+  ContactTracker();
   void Update(btDispatcher* dispatcher);
   // The collider leaves the world: its pairs end (with exits when `notify`).
   void Forget(Collider* c, bool notify);
   void Clear() { pairs_.clear(); }
-  // Whether touching contacts of the two would make an event: a trigger needs a body on one
-  // side, a collision a body that is not kinematic.
+  // Whether touching contacts of the two would make an event that someone hears: a trigger
+  // needs a body on one side, a collision a body that is not kinematic, and either needs a
+  // component overriding one of its hooks on a side (on the collider's object or its body's).
+  // Stays go only to pairs with a component on a side that overrides the stay hook.
   static bool Reports(const Collider* c0, const Collider* c1);
   std::size_t pairCount() const { return pairs_.size(); }
 

@@ -85,8 +85,27 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
 class PairFilter : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    return PairAllowed(static_cast<const btCollisionObject*>(p0->m_clientObject),
-                       static_cast<const btCollisionObject*>(p1->m_clientObject));
+    auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    // A body without a collider of its own never touches anything; it gets a collider only
+    // by going out of the world and back in, with a new proxy.
+    if (!a->getUserPointer() || !b->getUserPointer()) return false;
+    return PairAllowed(a, b);
+  }
+};
+
+// Bullet looks at the box of every awake collision object each step, and a collider without a
+// body is always awake, though it moves only with its transform: Sync refreshes its box then.
+// Only bodies are looked at here. Left alone, such colliders also never settle into the
+// broadphase's tree of still objects, and every moving box is tested against all of them.
+class World : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* b = m_nonStaticRigidBodies[i];
+      if (getForceUpdateAllAabbs() || b->isActive()) updateSingleAabb(b);
+    }
   }
 };
 
@@ -133,9 +152,9 @@ PhysicsWorld::PhysicsWorld()
       contacts_(std::make_unique<ContactTracker>()) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   dispatcher_->setNearCallback(NearCallback);
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                     solver_.get(), config_.get());
-  // Static colliders move only when their transform does; Sync refreshes those boxes itself.
+  world_ =
+      std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  // Colliders without a body move only when their transform does; Sync refreshes their boxes.
   world_->setForceUpdateAllAabbs(false);
   gravity_ = Physics::gravity;
   world_->setGravity(ToBt(gravity_));
@@ -151,6 +170,10 @@ PhysicsWorld::~PhysicsWorld() {
   colliders_.clear();
   bodies_.clear();
   world_.reset();
+}
+
+std::size_t PhysicsWorld::contactPairCount() const {
+  return contacts_->pairCount();
 }
 
 int PhysicsWorld::BodyKey(const Rigidbody* rb) {

@@ -67,6 +67,8 @@ class PhysicsWorld {
   static void SortByCreation(std::vector<GameObject*>& objects);
 
   btDiscreteDynamicsWorld* world() const { return world_.get(); }
+  // The touching pairs the contact callbacks follow (those someone hears).
+  std::size_t contactPairCount() const;
 
   // Value of a collision object's user index: which body a collider belongs to (0 = none).
   static int BodyKey(const Rigidbody* rb);

@@ -20,6 +20,9 @@ namespace engine {
 class UiDump {
  public:
   static std::string Text();
+  // The same lines appended to `out`; with `screensAndTexts` only the canvas and text lines.
+  // A caller that keeps `out` across reads reuses its storage.
+  static void Append(std::string& out, bool screensAndTexts = false);
 };
 
 }  // namespace engine

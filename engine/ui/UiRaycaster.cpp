@@ -20,8 +20,11 @@ struct Hit {
 
 void Visit(GameObject* g, glm::vec2 point, int& index, std::vector<Hit>& hits) {
   if (!g->activeInHierarchy() || g->IsDestroying()) return;
-  for (Graphic* graphic : g->GetComponents<Graphic>()) {
-    if (!graphic->enabled() || !graphic->raycastTarget) continue;
+  // The graphics as GetComponents lists them, without a list for every object.
+  for (const auto& c : g->components()) {
+    if (c->IsFreed()) continue;
+    auto* graphic = ComponentCast<Graphic>(c.get());
+    if (!graphic || !graphic->enabled() || !graphic->raycastTarget) continue;
     Canvas* canvas = graphic->canvas();
     if (!canvas || !canvas->isShown() || !CanvasGroup::AllowsRaycasts(graphic)) continue;
     Camera* cam = canvas->eventCamera();
@@ -44,15 +47,24 @@ void Visit(GameObject* g, glm::vec2 point, int& index, std::vector<Hit>& hits) {
 std::vector<RaycastResult> UiRaycaster::RaycastAll(glm::vec2 screenPoint) {
   Canvas::ForceUpdateCanvases();
   Canvas::RefreshHold hold;
-  std::vector<Hit> hits;
+  // Kept from one call to the next (nothing in a call calls back in), so only the answer
+  // allocates.
+  static std::vector<Hit> hits;
+  hits.clear();
   int index = 0;
-  for (Scene* s : Runtime::Get().scenesInSearchOrder())
-    for (GameObject* root : s->GetRootGameObjects()) Visit(root, screenPoint, index, hits);
+  auto scan = [&](const Scene* s) {
+    for (const auto& g : s->objects())
+      if (!g->transform()->parent()) Visit(g.get(), screenPoint, index, hits);
+  };
+  Runtime& r = Runtime::Get();
+  scan(r.persistentScene());
+  for (const auto& s : r.loadedScenes()) scan(s.get());
   std::stable_sort(hits.begin(), hits.end(),
                    [](const Hit& a, const Hit& b) { return a.key > b.key; });
   std::vector<RaycastResult> out;
   out.reserve(hits.size());
   for (auto& h : hits) out.push_back(std::move(h.result));
+  hits.clear();
   return out;
 }
 

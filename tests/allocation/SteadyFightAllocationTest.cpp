@@ -53,10 +53,11 @@ namespace {
 using testing_support::BotArena;
 using testing_support::BotArenaBuilder;
 
-// The seeded four-a-side fight of the fight benchmark. By 60 s every shooter's bullet and flash
-// pools have reached what the fight ever needs, every soldier has died and come back, and the
-// paths and contact lists have grown to their size: from then on a frame allocates nothing, not
-// when a bullet is fired, put away or hits, nor when a soldier dies or respawns.
+// The seeded four-a-side fight of the fight benchmark. By 90 s every shooter's bullet and flash
+// pools have reached what the fight ever needs (one shooter first needs one more bullet in
+// flight after the first minute), every soldier has died and come back, and the paths and
+// contact lists have grown to their size: from then on a frame allocates nothing, not when a
+// bullet is fired, put away or hits, nor when a soldier dies or respawns.
 TEST_F(BotArena, SettledFourAgainstFourFrameAllocatesNothing) {
   GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
   engine::Random::InitState(1234);
@@ -68,7 +69,7 @@ TEST_F(BotArena, SettledFourAgainstFourFrameAllocatesNothing) {
     for (const auto& t : testing_support::TallyOf(all)) n += t.deaths;
     return n;
   };
-  for (int f = 0; f < 60 * 50; ++f) engine::Runtime::Get().Frame(dt);
+  for (int f = 0; f < 90 * 50; ++f) engine::Runtime::Get().Frame(dt);
   int deathsBefore = deaths();
   std::uint64_t before = allocations.load();
   for (int f = 0; f < 20 * 50; ++f) engine::Runtime::Get().Frame(dt);

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/physics/PhysicsWorld.h"
+
 using namespace engine;
 using namespace physics_test;
 
@@ -166,4 +168,60 @@ TEST_F(PhysicsTrigger, AStillPairEndsWhenEitherSideMovesOrTheZoneShrinks) {
     RunFrames(1);
     log.clear();
   }
+}
+
+namespace {
+// Hears a trigger's enter and exit, not its stays.
+class EnterExitLog : public engine::Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnTriggerEnter(engine::Collider* o) override {
+    log->push_back(name() + ".Enter:" + o->name());
+  }
+  void OnTriggerExit(engine::Collider* o) override {
+    log->push_back(name() + ".Exit:" + o->name());
+  }
+};
+}  // namespace
+
+// A soldier's aim zones sit on its own head all match long: a touching pair that no component
+// on either side hears is not followed, and one is followed again as soon as someone listens,
+// from its enter on, whether the listener is on the collider's object or on its body's.
+TEST_F(PhysicsTrigger, APairNobodyHearsIsNotFollowedUntilSomeoneListens) {
+  BoxCollider* aim = Box("aim", {10, 0, 0}, {2, 2, 2}, 0, true);
+  GameObject* soldier = GameObject::Create("soldier");
+  soldier->transform()->SetPosition({10, 0, 0});
+  soldier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* head = GameObject::Create("head", soldier->transform());
+  head->AddComponent<SphereCollider>()->SetRadius(0.3f);
+  RunFrames(3);
+  EXPECT_EQ(PhysicsWorld::Get().contactPairCount(), 0u);
+  EXPECT_TRUE(log.empty());
+
+  soldier->AddComponent<ContactLog>()->log = &log;
+  RunFrames(2);
+  EXPECT_EQ(PhysicsWorld::Get().contactPairCount(), 1u);
+  EXPECT_EQ(log, (std::vector<std::string>{"soldier.TriggerEnter:aim", "soldier.TriggerStay:aim"}));
+  log.clear();
+  aim->SetEnabled(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"soldier.TriggerExit:aim"}));
+}
+
+// Stays go only to a side that hears them; enters and exits are untouched on both sides.
+TEST_F(PhysicsTrigger, StaysGoOnlyToTheSideThatHearsThem) {
+  std::vector<std::string> heard;
+  BoxCollider* gate = Box("gate", {10, 0, 0}, {2, 2, 2}, 0, true);
+  gate->gameObject()->AddComponent<EnterExitLog>()->log = &heard;
+  Rigidbody* runner = Ball("runner", {10, 0, -5}, 0.5f);
+  runner->SetIsKinematic(true);
+  runner->gameObject()->AddComponent<ContactLog>()->log = &log;
+  RunFrames(1);
+  runner->transform()->SetPosition({10, 0, 0});
+  RunFrames(4);
+  runner->transform()->SetPosition({10, 0, 5});
+  RunFrames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"gate.Enter:runner", "gate.Exit:runner"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"runner.TriggerEnter:gate", "runner.TriggerStay:gate",
+                                           "runner.TriggerStay:gate", "runner.TriggerStay:gate",
+                                           "runner.TriggerExit:gate"}));
 }
