@@ -8,7 +8,6 @@
 #       pressed:NAME    the menus' button NAME was pressed on the way
 #       unpressed:NAME  it was not
 #       saved:NAME=N    the saved value NAME is N at the end ("setting KEY" for a stored setting)
-#       text:REGEX      a line of the report matches
 #       replay          the run is first played over a copy of the folder; both print the same
 #
 #   roads.sh kills FPS SHIM DIR SEED KILL...
@@ -106,8 +105,6 @@ play() {
         kv=${e#saved:}
         grep -q "^Saved at the end:.* ${kv}\( \|$\)" "$out" ||
           fail "$out: ${kv} was not saved: $(grep '^Saved at the end' "$out")" ;;
-      text:*)
-        grep -Eq "${e#text:}" "$out" || fail "$out: no line matches ${e#text:}" ;;
       replay)
         cmp "$dir/$step.replay" "$out" || fail "$step: the same seed and folder played differently" ;;
       *) fail "unknown expectation $e" ;;
