@@ -17,6 +17,8 @@ namespace {
 // (real seconds, as a player's eyes keep no game clock).
 constexpr float kLookInterval = 0.25f;
 constexpr float kReadTime = 1.f;
+// Presses of a locked map's video button before the pilot gives up.
+constexpr int kVideoTries = 3;
 
 engine::GameObject* ShownObject(std::string_view name) {
   for (engine::Scene* s : engine::Runtime::Get().scenesInSearchOrder())
@@ -75,6 +77,8 @@ void MenuPilot::Step() {
     scene_ = scene;
     sceneSince_ = engine::Time::unscaledTime;
     mapChosen_ = chapterChosen_ = levelChosen_ = gunChosen_ = started_ = ammoBought_ = false;
+    videoWanted_ = videoAsked_ = false;
+    videoTries_ = 0;
     firstSeen_.clear();
   }
   if (!failure_.empty() || engine::Time::unscaledTime + 1e-4f < nextCheck_) return;
@@ -139,12 +143,12 @@ void MenuPilot::GameStarter() {
 void MenuPilot::Map() {
   const std::string suffix = plan_.mapNumber == 4 ? "Winter" : "SciFi";
   const std::string unlockPanel = "UnlockMapNowPanel" + suffix;
-  // The game's own unlock: by wins, else cash, else gold (which leaves the map to choose).
+  // The game's own unlock: by wins, else cash, else gold (which leaves the map to choose);
+  // with none of them, the card's rewarded video.
   if (Shown(unlockPanel)) {
     if (!Press("UnlockWithWinsButton") && !Press("BuyWithCashButton") &&
-        !Press("BuyWithGoldButton"))
-      failure_ = std::string("the ") + MapName(plan_.mapNumber) +
-                 " map is locked and the balance does not cover its unlock";
+        !Press("BuyWithGoldButton") && Press("ClosePressed"))
+      videoWanted_ = true;
     return;
   }
   const std::string button = "EpisodesPanelPressed" + std::to_string(plan_.mapNumber);
@@ -152,10 +156,23 @@ void MenuPilot::Map() {
     mapChosen_ = true;
     return;
   }
-  if ((plan_.mapNumber == 4 || plan_.mapNumber == 5) && Shown(button))
-    Press("ShowUnlockPanel" + suffix);
-  else
+  if ((plan_.mapNumber != 4 && plan_.mapNumber != 5) || !Shown(button)) {
     failure_ = "the map button " + button + " cannot be pressed";
+  } else if (!videoWanted_) {
+    Press("ShowUnlockPanel" + suffix);
+  } else if (Shown("NoVideoNotice" + suffix)) {
+    // No video yet: the notice says so; a player tries again once it has gone, a few times.
+    videoAsked_ = false;
+  } else if (!videoAsked_) {
+    if (videoTries_ >= kVideoTries)
+      failure_ = std::string("the ") + MapName(plan_.mapNumber) +
+                 " map is locked, the balance does not cover its unlock and no video came";
+    else if (Read("UnlockNowButton" + suffix) && Press("UnlockNowButton" + suffix)) {
+      videoAsked_ = true;
+      ++videoTries_;
+    }
+  }
+  // Else the video plays; its reward opens the card.
 }
 
 void MenuPilot::Weather() {

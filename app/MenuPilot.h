@@ -22,8 +22,9 @@ struct MenuPlan {
 // and have been on screen for a player's reading time: the consent gate (when it shows), the
 // team-match or campaign button, the map or the level's chapter and button, the connection gate,
 // the weather, the gun, start, and the low-ammunition panel (cash when it suffices, else a
-// video, then Fight). A lock on the way is opened by the game's own unlock when the balance
-// covers it; otherwise the pilot gives up and says why. It does nothing inside a match.
+// video, then Fight). A lock on the way is opened by the game's own unlock: a map by its wins,
+// cash or gold, else by its card's rewarded video; a weather when the balance covers it;
+// otherwise the pilot gives up and says why. It does nothing inside a match.
 class MenuPilot {
  public:
   explicit MenuPilot(MenuPlan plan);
@@ -65,4 +66,7 @@ class MenuPilot {
   // What has been done on the current visit of "GameStarter".
   bool mapChosen_ = false, chapterChosen_ = false, levelChosen_ = false, gunChosen_ = false,
        started_ = false, ammoBought_ = false;
+  // A locked map's video: wanted once the unlock panel offered nothing, asked while it plays.
+  bool videoWanted_ = false, videoAsked_ = false;
+  int videoTries_ = 0;
 };

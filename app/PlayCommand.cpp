@@ -151,6 +151,15 @@ SavedState ReadSavedState() {
       s.values[name ? name : "item " + std::to_string(r.AssetId)] = r.PurchaseCount;
     }
   s.values["matches started"] = engine::Prefs::GetInt("totalgamesforfeatures", 0);
+  s.values["team wins"] = engine::Prefs::GetInt(Constants::TotalGamesWon4Vs4, 0);
+  // The unlocks, as the stored settings keep them (1 = open).
+  for (std::string_view key :
+       {Constants::IsWinterMapUnlocked, Constants::IsSciFiMapUnlocked,
+        Constants::IsRainModeUnlocked, Constants::IsSnowModeUnlocked,
+        Constants::RainUnlockedForIndustrialMap, Constants::RainUnlockedForDirtMap,
+        Constants::RainUnlockedForWinterMap, Constants::SnowUnlockedForInsustrialMap,
+        Constants::SnowUnlockedForDirtmap, Constants::SnowUnlockedForWinterMap})
+    s.values["setting " + std::string(key)] = engine::Prefs::GetInt(key, 0);
   std::error_code ec;
   const fs::path root(engine::Application::persistentDataPath());
   for (auto it = fs::recursive_directory_iterator(root, ec);
@@ -158,6 +167,13 @@ SavedState ReadSavedState() {
     if (it->is_regular_file(ec))
       s.files[fs::relative(it->path(), root, ec).string()] = it->file_size(ec);
   return s;
+}
+
+// Every saved value on one line, so a run's end can be held against the next run's start.
+void PrintSaved(std::FILE* out, const char* when, const SavedState& s) {
+  std::fprintf(out, "Saved %s:", when);
+  for (const auto& [name, value] : s.values) std::fprintf(out, " %s=%lld", name.c_str(), value);
+  std::fprintf(out, "\n");
 }
 
 void PrintChanges(std::FILE* out, const SavedState& before, const SavedState& after) {
@@ -172,6 +188,15 @@ void PrintChanges(std::FILE* out, const SavedState& before, const SavedState& af
   }
   for (const auto& [name, size] : after.files) {
     auto was = before.files.find(name);
+    // The analytics log and the reminder schedule carry wall-clock times, whose digits vary
+    // from run to run: their sizes would make the same seed print differently.
+    if (name == "analytics.jsonl" || name == "notifications.json") {
+      if (was == before.files.end()) {
+        std::fprintf(out, "  file %s: new\n", name.c_str());
+        ++changes;
+      }
+      continue;
+    }
     if (was == before.files.end())
       std::fprintf(out, "  file %s: new, %ju bytes\n", name.c_str(), size);
     else if (was->second != size)
@@ -304,17 +329,7 @@ bool PlaySession::CheckLocks() const {
     return cash >= prices.Int(g, where, cashKey, cashPrice, 0) ||
            gold >= prices.Int(g, where, goldKey, goldPrice, 0);
   };
-  const bool winter = map.part == 4, scifi = map.part == 5;
-  if (winter || scifi) {
-    const bool open =
-        Prefs::GetInt(winter ? Constants::IsWinterMapUnlocked : Constants::IsSciFiMapUnlocked, 0) ==
-        1;
-    const nlohmann::json g = group(group(prices.root(), "", "unlockNow"), "unlockNow", map.map);
-    if (!open && !affordable(g, "unlockNow", "MapCashPrice", "MapGoldPrice", winter ? 10000 : 20000,
-                             winter ? 1000 : 2000))
-      return Refuse("the " + o.map + " map is locked, and " + std::to_string(cash) + " cash and " +
-                    std::to_string(gold) + " gold do not buy its unlock");
-  }
+  // A locked map is no bar: its card's rewarded video opens it for any player.
   const std::string weather = WeatherOf(o, map);
   if (weather == "sunny" || !map.rain) return true;
   const bool snow = weather == "snow";
@@ -498,7 +513,11 @@ PlayResult PlaySession::Finish() {
                  options_.mode == "campaign" ? "level" : "match",
                  static_cast<double>(options_.maxSeconds) * options_.matches);
   const SavedState after = ReadSavedState();
-  if (before_) PrintChanges(out_, *before_, after);
+  if (before_) {
+    PrintSaved(out_, "at the start", *before_);
+    PrintChanges(out_, *before_, after);
+    PrintSaved(out_, "at the end", after);
+  }
   result.summary = kills_ + endState_ + "wallet " + std::to_string(RemoteValueFetch::TotalCash) +
                    " cash " + std::to_string(RemoteValueFetch::TotalGold) + " gold\n";
   result.hash = Fnv1a(result.summary);
@@ -508,6 +527,12 @@ PlayResult PlaySession::Finish() {
   if (!options_.direct)
     std::fprintf(out_, "Played %d of %d; the run ends in \"%s\"\n", matchesDone_, options_.matches,
                  ended_.c_str());
+  // The menu buttons the player pressed, in order: the road taken, unlocks included.
+  if (menus_) {
+    std::fprintf(out_, "Pressed in the menus:");
+    for (const std::string& press : menus_->Presses()) std::fprintf(out_, " %s", press.c_str());
+    std::fprintf(out_, "\n");
+  }
   std::fprintf(out_, "Rewards shown: %s; match saved: %s\n", rewarded ? "yes" : "no",
                saved ? "yes" : "no");
   result.exitCode = failure.empty() && !ended_.empty() && rewarded && saved ? 0 : 1;

@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
   play->add_option("--seed", options.seed, "Random seed of the run (default 1); e.g. --seed 7");
   play->add_option("--mode", options.mode,
                    "Game mode: team (default) or campaign; e.g. --mode campaign --level 2");
-  play->add_option("--map", options.map,
-                   "Team-match map: industrial, dirt (default), winter, scifi; a locked map is "
-                   "bought on the way when the balance allows; e.g. --map winter");
+  play->add_option(
+      "--map", options.map,
+      "Team-match map: industrial, dirt (default), winter, scifi; a locked map is "
+      "opened on the way by its wins, cash or gold, else its video; e.g. --map winter");
   play->add_option("--weather", options.weather,
                    "Weather the map offers: sunny (default through the menus), rain, snow (winter "
                    "only); none on scifi; e.g. --weather rain");

@@ -133,6 +133,23 @@ TEST_F(MenuRoad, ALockedMapIsBoughtOnTheWayWhenTheCashCoversIt) {
   EXPECT_EQ(engine::Prefs::GetInt("iswinterunlocked", 0), 1);
 }
 
+// A new player, short of wins, cash and gold, opens a locked map with its card's video; the
+// science-fiction map then goes straight to the match (no weather, no gun choice).
+TEST_F(MenuRoad, ALockedMapOpensWithItsCardsVideoWhenNothingElseCoversIt) {
+  PlayOptions options = Seeded();
+  options.map = "scifi";
+  const Run run = Play(options, "video");
+  ASSERT_EQ(run.result.exitCode, 0) << run.out;
+  EXPECT_TRUE(
+      InOrder(run.result.menuPresses, {"FourVsFourPressed", "ShowUnlockPanelSciFi", "ClosePressed",
+                                       "UnlockNowButtonSciFi", "EpisodesPanelPressed5"}))
+      << testing::PrintToString(run.result.menuPresses);
+  EXPECT_FALSE(Contains(run.result.menuPresses, "BuyWithCashButton"));
+  EXPECT_EQ(MapPartsManager::_mapPart, 5);
+  EXPECT_EQ(engine::Prefs::GetInt("scifimapunlocked", 0), 1);
+  EXPECT_EQ(engine::Prefs::GetInt("iswinterunlocked", 0), 0);
+}
+
 // What cannot apply is refused before anything is read or written.
 TEST_F(MenuRoad, OptionsThatCannotApplyAreRefusedAndNothingIsSaved) {
   struct Case {
@@ -147,7 +164,7 @@ TEST_F(MenuRoad, OptionsThatCannotApplyAreRefusedAndNothingIsSaved) {
       {"snow off the winter map", "team", "dirt", "snow"},
       {"weather on the scifi map", "team", "scifi", "rain"},
       {"snow off the winter map, direct", "team", "industrial", "snow", 1, 1, true},
-      {"locked winter map of a new player", "team", "winter", ""},
+      {"locked snow of a new player", "team", "winter", "snow"},
       {"locked rain of a new player", "team", "dirt", "rain"},
       {"level 0", "campaign", "dirt", "", 0},
       {"level beyond the list", "campaign", "dirt", "", 100000},
