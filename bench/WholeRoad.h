@@ -108,9 +108,8 @@ void BenchRoad(benchmark::State& state, const std::string& folder, const PlayOpt
     total.steadyAllocationsMean += last.steadyAllocationsMean;
     total.steadyAllocationsMedian += last.steadyAllocationsMedian;
   }
-  state.PauseTiming();
+  // The road's scenes go before the process's statics do (past the timed loop).
   engine::Runtime::Reset();
-  state.ResumeTiming();
   if (last.result.exitCode != 0) {
     state.SkipWithError("the road did not reach its rewards and a save");
     return;
