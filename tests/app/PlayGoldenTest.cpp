@@ -6,6 +6,7 @@
 #include "PlayCommand.h"
 #include "engine/Engine.h"
 #include "engine/storage/Application.h"
+#include "match/CalculateAndSetAverageFrameRate.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -100,6 +101,21 @@ TEST_P(CampaignGolden, ASeededLevelIsWonAndHashesToItsCommittedValue) {
       << "pin: {\"" << golden.type << "\", " << golden.level << ", " << golden.seed << ", "
       << Hex(run.result.hash) << "},\n"
       << run.result.summary;
+}
+
+// A run as fast as the machine allows measures the frame rate on the game's own clock: the
+// stored average is fps play's 20 frames a second on any machine, so the save, and the report
+// of it, is the same in every build.
+TEST_F(PlayGolden, AFastRunStoresTheFrameRateOfTheSimulatedClock) {
+  PlayOptions options;
+  options.mode = "campaign";
+  options.direct = true;
+  options.level = kGoldenLevels[0].level;
+  options.seed = kGoldenLevels[0].seed;
+  ASSERT_EQ(Play("rate", options).result.exitCode, 0);
+  const int stored = engine::Prefs::GetInt(CalculateAndSetAverageFrameRate::AverageFramePrefs, 0);
+  EXPECT_GE(stored, 19);
+  EXPECT_LE(stored, 20);
 }
 
 std::string TypeName(const testing::TestParamInfo<GoldenLevel>& info) {
