@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "PlayCommand.h"
@@ -32,6 +33,11 @@ constexpr GoldenLevel kGoldenLevels[] = {
     {"shelter demolish", 8, 3, 0xf68417e7e7a38673ull},
     {"safeguard", 7, 3, 0x2e3fda685d1ba7aaull},
 };
+
+// Names the level in test listings, rather than its bytes.
+void PrintTo(const GoldenLevel& golden, std::ostream* os) {
+  *os << golden.type << " level " << golden.level;
+}
 
 // What a run printed, kept for the failure message.
 struct Played {
