@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test deps build release asan bench fuzz format clean
+.PHONY: play test deps build release asan bench golden fuzz format clean
 
 deps:
 	@./tools/install-deps
@@ -28,6 +28,11 @@ asan: deps
 
 bench: release
 	./build/release/bench/fps_bench
+
+# The seeded golden runs give the pinned hashes and the same reports in every build present
+# (dev, release, asan).
+golden: release
+	./tools/golden-check
 
 fuzz: deps
 	cmake --preset fuzz

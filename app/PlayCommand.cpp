@@ -545,7 +545,8 @@ PlayResult PlaySession::Finish() {
   return result;
 }
 
-PlayResult PlayMatch(const PlayOptions& options, std::FILE* out) {
+namespace {
+PlayResult PlayRun(const PlayOptions& options, std::FILE* out) {
   // The direct campaign entry is its own session; through the menus a level is a match.
   if (options.mode == "campaign" && options.direct) {
     if (!options.visits.empty() || !options.language.empty()) {
@@ -559,4 +560,17 @@ PlayResult PlayMatch(const PlayOptions& options, std::FILE* out) {
   while (session.Step()) {
   }
   return session.Finish();
+}
+}  // namespace
+
+PlayResult PlayMatch(const PlayOptions& options, std::FILE* out) {
+  if (options.realtime) return PlayRun(options, out);
+  // As fast as the machine allows, the game's wall clock runs with the simulated real clock from
+  // the moment the run starts: a measured frame rate or a scheduled time is then the same on any
+  // machine and in any build, and one seed replays line for line. Paced, the two agree anyway.
+  const double start = engine::Clock::Now();
+  engine::Clock::Set([start] { return start + engine::Time::unscaledTimeExact; });
+  PlayResult result = PlayRun(options, out);
+  engine::Clock::Set(nullptr);
+  return result;
 }

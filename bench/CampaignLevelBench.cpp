@@ -1,51 +1,46 @@
-// A whole hostage-rescue level on `fps play --mode campaign --direct`'s road: boot, briefing,
-// start panel, the guard, the gate, the escort, the cut-scene, the end screens and continue.
+// A whole campaign level of each mission type on `fps play --mode campaign --direct`'s road:
+// boot, briefing, start panel, the mission played by its pilot to a win, the end screens and
+// continue. The levels and the seed are the golden runs' (tests/app/PlayGoldenTest.cpp).
 #ifdef FPS_BENCH_HAS_PLAY
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-
 #include "CampaignEntry.h"
-#include "engine/Engine.h"
-#include "engine/storage/Application.h"
+#include "WholeRoad.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+constexpr unsigned kSeed = 3;
 
-// Level 6: hostage rescue on the industrial map's first part.
-constexpr int kHostageLevel = 6;
-
-void BM_HostageLevelWholeRoad(benchmark::State& state) {
-  std::FILE* quiet = std::fopen("/dev/null", "w");
-  long frames = 0;
-  PlayResult last;
-  for (auto _ : state) {
-    state.PauseTiming();
-    engine::Runtime::Reset();
-    engine::SceneManager::ClearBuildList();
-    const fs::path dir = fs::temp_directory_path() / "fps-bench-hostage-level";
-    fs::remove_all(dir);
-    engine::Application::SetPersistentDataPath(dir.string());
-    PlayOptions options;
-    options.mode = "campaign";
-    options.direct = true;
-    options.level = kHostageLevel;
-    options.seed = 7;
-    state.ResumeTiming();
-    last = PlayCampaignLevel(options, quiet);
-    frames += last.frames;
-  }
-  if (quiet) std::fclose(quiet);
-  if (last.exitCode != 0) state.SkipWithError("the level was not won");
-  state.counters["frames"] = static_cast<double>(last.frames);
-  state.counters["game_s"] = last.seconds;
-  state.counters["frames_per_s"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+void BenchLevel(benchmark::State& state, int level) {
+  PlayOptions options;
+  options.mode = "campaign";
+  options.direct = true;
+  options.level = level;
+  options.seed = kSeed;
+  bench::BenchRoad<CampaignSession>(state, "fps-bench-campaign-level", options);
 }
+
+// Level 5: sniper on the dirt map.
+void BM_SniperLevelWholeRoad(benchmark::State& state) {
+  BenchLevel(state, 5);
+}
+// Level 10: hostage rescue on the winter map.
+void BM_HostageLevelWholeRoad(benchmark::State& state) {
+  BenchLevel(state, 10);
+}
+// Level 8: two tents to burn on the science-fiction map.
+void BM_ShelterLevelWholeRoad(benchmark::State& state) {
+  BenchLevel(state, 8);
+}
+// Level 7: safeguard on the winter map.
+void BM_SafeguardLevelWholeRoad(benchmark::State& state) {
+  BenchLevel(state, 7);
+}
+BENCHMARK(BM_SniperLevelWholeRoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_HostageLevelWholeRoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_ShelterLevelWholeRoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SafeguardLevelWholeRoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

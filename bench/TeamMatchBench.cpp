@@ -5,18 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "PlayCommand.h"
+#include "WholeRoad.h"
 #include "engine/Engine.h"
 #include "engine/storage/Application.h"
 #include "match/GameManager.h"
 #include "match/Timer.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Quiet {
   std::FILE* file = std::fopen("/dev/null", "w");
@@ -25,13 +23,7 @@ struct Quiet {
   }
 };
 
-void FreshProcess() {
-  engine::Runtime::Reset();
-  engine::SceneManager::ClearBuildList();
-  const fs::path dir = fs::temp_directory_path() / "fps-bench-team-match";
-  fs::remove_all(dir);
-  engine::Application::SetPersistentDataPath(dir.string());
-}
+constexpr const char* kFolder = "fps-bench-team-match";
 
 PlayOptions Seeded() {
   PlayOptions options;
@@ -40,34 +32,16 @@ PlayOptions Seeded() {
   return options;
 }
 
-// The whole road, reported as CPU time per run and simulated frames a second.
+// The whole road, `fps play --direct --seed 7`: the 150-s match from boot to the rewards.
 void BM_TeamMatchWholeRoad(benchmark::State& state) {
-  Quiet quiet;
-  long frames = 0;
-  double seconds = 0.0;
-  PlayResult last;
-  for (auto _ : state) {
-    state.PauseTiming();
-    FreshProcess();
-    state.ResumeTiming();
-    last = PlayMatch(Seeded(), quiet.file);
-    frames += last.frames;
-    seconds += last.seconds;
-  }
-  state.counters["frames"] = static_cast<double>(last.frames);
-  state.counters["game_s"] = last.seconds;
-  state.counters["frames_per_s"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  char label[40];
-  std::snprintf(label, sizeof label, "hash=%016llx", static_cast<unsigned long long>(last.hash));
-  state.SetLabel(label);
+  bench::BenchRoad<PlaySession>(state, kFolder, Seeded());
 }
 BENCHMARK(BM_TeamMatchWholeRoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // One frame with the fight on: a minute into the match, every soldier spawned and fighting.
 void BM_TeamMatchFrameMidFight(benchmark::State& state) {
   Quiet quiet;
-  FreshProcess();
+  bench::FreshProcess(kFolder);
   PlaySession session(Seeded(), quiet.file);
   if (!session.Begin()) {
     state.SkipWithError("the session did not start");
