@@ -1,5 +1,7 @@
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "combat/LaserFromGun.h"
 #include "combat/Weapon.h"
@@ -24,6 +26,7 @@
 #include "match/UIManagerGameplay.h"
 #include "platform/Services.h"
 #include "platform/testing/FakeAnalytics.h"
+#include "scenes/WeatherPrefab.h"
 #include "support/EngineFixture.h"
 #include "support/PresentedFight.h"
 
@@ -82,6 +85,19 @@ TEST_F(PresentedLook, AGunWearsTheStoredSkinOnlyWhenItIsUnlocked) {
     engine::Prefs::SetInt(c.unlocked1, c.flag1);
     engine::Prefs::SetInt(c.unlocked2, c.flag2);
     EXPECT_EQ(Skins::WornSkin(c.gun), c.expected) << c.worn << " " << c.stored;
+  }
+}
+
+// The rain-or-snow scenes' doors carry their map.
+TEST_F(PresentedLook, TheWeatherDoorsAreMarkedWithTheirMap) {
+  using Map = RainAndSnowDoorsCloser::ThisMap;
+  const std::pair<std::string_view, Map> maps[] = {{Constants::IndustrialMap, Map::Industrial},
+                                                   {Constants::DirtMap, Map::Dirt},
+                                                   {Constants::WinterMap, Map::Winter}};
+  for (const auto& [map, type] : maps) {
+    engine::GameObject* doors = engine::Instantiate(WeatherPrefab::Doors(map));
+    ASSERT_TRUE(doors->GetComponent<RainAndSnowDoorsCloser>());
+    EXPECT_EQ(doors->GetComponent<RainAndSnowDoorsCloser>()->ThisMapType, type) << map;
   }
 }
 
