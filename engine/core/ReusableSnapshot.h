@@ -15,6 +15,8 @@ class ReusableSnapshot {
   explicit ReusableSnapshot(const Range& from) : items_(Acquire()) {
     items_->assign(from.begin(), from.end());
   }
+  // An empty list, filled by the walk's owner.
+  ReusableSnapshot() : items_(Acquire()) {}
   ~ReusableSnapshot() {
     items_->clear();
     spare().push_back(std::move(items_));
@@ -26,6 +28,7 @@ class ReusableSnapshot {
   auto end() { return items_->end(); }
   std::size_t size() const { return items_->size(); }
   bool empty() const { return items_->empty(); }
+  void push_back(const T& item) { items_->push_back(item); }
 
  private:
   static std::vector<std::unique_ptr<std::vector<T>>>& spare() {

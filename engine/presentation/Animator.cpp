@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReusableSnapshot.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/presentation/LiveSet.h"
@@ -354,12 +355,14 @@ void Animator::FireEvents(int layer, double from, double to, bool inclusive) {
   if (!st || st->events.empty()) return;
   struct Due {
     double at;
+    std::size_t order;
     const AnimationEvent* event;
   };
-  std::vector<Due> due;
+  // Reused lists: a state's events firing every pass allocate nothing once they have grown.
+  ReusableSnapshot<Due> due;
   auto consider = [&](double t, const AnimationEvent& e) {
     if ((inclusive ? from - kSlack <= t : from + kSlack < t) && t <= to + kSlack)
-      due.push_back({t, &e});
+      due.push_back({t, due.size(), &e});
   };
   for (const auto& e : st->events) {
     if (!st->loop) {
@@ -370,7 +373,10 @@ void Animator::FireEvents(int layer, double from, double to, bool inclusive) {
     double last = std::min(std::floor(to + kSlack), first + kMaxLoopsPerStep);
     for (double k = first; k <= last; k += 1.0) consider(k + e.time, e);
   }
-  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+  // In time order, events of one time as listed (a sort that needs no buffer).
+  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+    return a.at < b.at || (a.at == b.at && a.order < b.order);
+  });
 
   // The controller (and so the events) stays alive for the whole walk.
   std::shared_ptr<const AnimatorController> keep = controller_;
@@ -378,8 +384,8 @@ void Animator::FireEvents(int layer, double from, double to, bool inclusive) {
   unsigned generation = layers_[static_cast<std::size_t>(layer)].generation;
   for (const Due& d : due) {
     GameObject* g = gameObject();
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : g->components()) targets.emplace_back(c.get());
+    ReusableSnapshot<Ref<Component>> targets;
+    for (const auto& c : g->components()) targets.push_back(Ref<Component>(c.get()));
     bool handled = false;
     for (auto& c : targets) {
       if (!c || c->IsDestroying()) continue;

@@ -16,7 +16,8 @@ engine::Coroutine BloodOnCamera::Fade() {
     co_await engine::WaitForEndOfFrame{};
     image->color.a -= kFadeStep;
     if (image->color.a <= 0.f) {
-      engine::Destroy(gameObject());
+      // Hidden, not destroyed: a long fight reuses the same few copies.
+      gameObject()->SetActive(false);
       co_return;
     }
   }

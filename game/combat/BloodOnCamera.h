@@ -4,7 +4,8 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 
-// A copy of the screen blood shown on a hit: it fades out in about 20 frames and removes itself.
+// A copy of the screen blood shown on a hit: it fades out in about 20 frames and then hides
+// itself, so the next hit shows it again instead of making another copy.
 class BloodOnCamera : public engine::Component {
  public:
   static constexpr float kStartAlpha = 0.665f;

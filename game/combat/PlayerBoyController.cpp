@@ -22,6 +22,7 @@
 #include "engine/presentation/AudioSource.h"
 #include "engine/presentation/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/GameManager.h"
@@ -97,6 +98,14 @@ const engine::MethodTable* PlayerBoyController::Methods() const {
 
 void PlayerBoyController::Start() {
   _DestnPos.y = 0.f;
+  // The screen blood's copies are made with the match, hidden, so no hit makes one.
+  _screenBloodCopies.reserve(static_cast<std::size_t>(kScreenBloodCopies));
+  if (ScreenBloodImage && BloodShowingCanvas)
+    while (_screenBloodCopies.size() < static_cast<std::size_t>(kScreenBloodCopies)) {
+      engine::GameObject* copy = engine::Instantiate(ScreenBloodImage, BloodShowingCanvas.get());
+      copy->SetActive(false);
+      _screenBloodCopies.emplace_back(copy);
+    }
   if (MainCamera) _initCameraPos = MainCamera->transform()->localPosition();
   _thisAudiosource = GetComponent<engine::AudioSource>();
   _thisrigidbody = GetComponent<engine::Rigidbody>();
@@ -299,7 +308,30 @@ engine::Coroutine PlayerBoyController::ShootingLock() {
 
 void PlayerBoyController::PlayerHit(float /*val*/) {
   if (!ScreenBloodImage || !BloodShowingCanvas) return;
-  engine::GameObject* blood = engine::Instantiate(ScreenBloodImage, BloodShowingCanvas.get());
+  std::erase_if(_screenBloodCopies, [](const engine::Ref<engine::GameObject>& c) { return !c; });
+  engine::GameObject* blood = nullptr;
+  for (auto& copy : _screenBloodCopies)
+    if (!copy->activeSelf()) {
+      blood = copy.get();
+      break;
+    }
+  if (!blood && _screenBloodCopies.size() < static_cast<std::size_t>(kScreenBloodCopies)) {
+    blood = engine::Instantiate(ScreenBloodImage, BloodShowingCanvas.get());
+    _screenBloodCopies.emplace_back(blood);
+  }
+  if (!blood) {
+    // Every copy is showing: the faintest, the oldest, starts its fade again.
+    float faintest = 2.f;
+    for (auto& copy : _screenBloodCopies) {
+      auto* image = copy->GetComponent<engine::Image>();
+      const float alpha = image ? image->color.a : 0.f;
+      if (alpha < faintest) {
+        faintest = alpha;
+        blood = copy.get();
+      }
+    }
+    blood->SetActive(false);
+  }
   blood->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -16,6 +17,7 @@ class AudioClip;
 class AudioSource;
 class Button;
 class Camera;
+class GameObject;
 class Rigidbody;
 class Text;
 class Transform;
@@ -32,6 +34,8 @@ class PlayerBoyController : public engine::Component {
   static constexpr float kShootLockSeconds = 1.5f;
   static constexpr float kLandingGrace = 0.1f;
   static constexpr int kFireInTheHole = 7;
+  // The screen-blood copies a hit may show at once; beyond them the faintest starts over.
+  static constexpr int kScreenBloodCopies = 4;
 
   static engine::Ref<PlayerBoyController> Instance;
   static PlayerBoyController* GetInstance();
@@ -52,6 +56,9 @@ class PlayerBoyController : public engine::Component {
   bool _initGrenadeSetActive = false;
   engine::Ref<engine::Transform> BloodShowingCanvas;
   engine::Prefab ScreenBloodImage;
+  // The copies, made hidden when the body starts (or on the first hits when the template comes
+  // later); a faded copy hides itself and the next hit shows it again.
+  std::vector<engine::Ref<engine::GameObject>> _screenBloodCopies;
   bool IsJumping = false;
   engine::Ref<engine::AudioSource> _thisAudiosource;
   std::shared_ptr<engine::AudioClip> ZoomInAudio, ZoomOutAudio;

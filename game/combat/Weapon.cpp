@@ -223,7 +223,7 @@ void Weapon::Fire(bool isFromShootButton) {
   }
   if (now < nextFireTime || reloading || !canShot) return;
   if (!isFromShootButton || _isSafeGuardMode)
-    if (auto* snap = engine::FindObjectOfType<AutoShootManager>()) snap->CheckSnapBeforeShoot();
+    if (auto* snap = AutoShootManager::GetInstance()) snap->CheckSnapBeforeShoot();
   if (auto* ammo = GetComponent<AmmoManager>()) ammo->Shoot();
   if (auto* model = OnCurrentGun<NewGunsWeaponManager>()) model->Shoot();
   if (auto* muzzle = OnCurrentGun<WeaponsMuzzle>()) muzzle->StartMuzzle();
@@ -312,8 +312,7 @@ void Weapon::ReloadBegin() {
   PointerImageManager::SetPointerImage(false);
   if (auto* loading = engine::FindObjectOfType<LoadingAnimatinManager>())
     loading->ShowLoadingObject(ReloadAnimationDuration, "Reloading");
-  if (auto* snap = engine::FindObjectOfType<AutoShootManager>())
-    snap->Reloading(ReloadAnimationDuration);
+  if (auto* snap = AutoShootManager::GetInstance()) snap->Reloading(ReloadAnimationDuration);
   if (useAnimator && animator) animator->Play("Reload");
   if (auto* weapons = WeaponSwitch::GetInstance())
     weapons->HideAimButtonForSeconds(ReloadAnimationDuration + 0.15f);
@@ -339,7 +338,7 @@ void Weapon::ReloadEnd() {
 void Weapon::AimButtonPressed() {
   _isAiming = !_isAiming;
   GameManager* game = GameManager::GetInstance();
-  auto* snap = engine::FindObjectOfType<AutoShootManager>();
+  auto* snap = AutoShootManager::GetInstance();
   auto* hud = UIManagerGameplay::GetInstance();
   bool scoped = CurrentWeaponIsSniper(game) && _isAiming;
   GameManager::IsUsingScope = scoped;

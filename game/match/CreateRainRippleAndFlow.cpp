@@ -37,7 +37,8 @@ void CreateRainRippleAndFlow::Update() {
 }
 
 engine::Coroutine CreateRainRippleAndFlow::Thunder() {
-  const char* flash = engine::Random::Range(0, 2) == 0 ? "ThunderInCamera" : "ThunderInCamera2";
+  const std::string_view flash =
+      engine::Random::Range(0, 2) == 0 ? kThunderInCamera : kThunderInCamera2;
   if (MainCameraAnimation) MainCameraAnimation->Play(flash, -1, 0.f);
   co_await engine::WaitForSeconds{kThunderDelay};
   if (ThunderAudio) ThunderAudio->Play();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
@@ -21,6 +22,9 @@ class Texture;
 class CreateRainRippleAndFlow : public engine::Component {
  public:
   static constexpr float kThunderDelay = 0.8f;
+  // The main camera's two thunder animations, one of them played at random.
+  static constexpr std::string_view kThunderInCamera = "ThunderInCamera";
+  static constexpr std::string_view kThunderInCamera2 = "ThunderInCamera2";
 
   engine::Ref<engine::Animator> MainCameraAnimation;
   engine::Ref<engine::AudioSource> ThunderAudio;

@@ -8,6 +8,12 @@
 #include "match/RainAndSnowModeManagerGameStarter.h"
 #include "match/UIManagerGameplay.h"
 
+const engine::MethodTable* PostProcessingEffect::Methods() const {
+  static const engine::MethodTable table = engine::MethodTable().Add(
+      "SetLightningIntensity", &PostProcessingEffect::SetLightningIntensity);
+  return &table;
+}
+
 void PostProcessingEffect::Start() {
   if (auto* hud = UIManagerGameplay::GetInstance()) RainMaterial = hud->RainDropMaterial;
   GreenScopeColor = engine::Color::white();

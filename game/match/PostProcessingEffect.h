@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Object.h"
 #include "engine/presentation/Color.h"
 
@@ -23,6 +24,10 @@ class PostProcessingEffect : public engine::Component {
 
   // Stops the colour fade if one runs (nothing starts it).
   void MakeBlackAndWhite(bool ToBlack, float totalTime);
+  // The camera animator's thunder flashes set the lightning through this (an animation event).
+  void SetLightningIntensity(float intensity) { LightningIntensity = intensity; }
+
+  const engine::MethodTable* Methods() const override;
 
   void Start() override;
   void OnRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/AutoShootManager.h"
+#include "combat/BloodOnCamera.h"
 #include "combat/HeadShotAndDoubleKillNotificationManager.h"
 #include "combat/PointerImageManager.h"
 #include "combat/ShowBulletDirection.h"
@@ -23,6 +24,13 @@ engine::GameObject* Node(engine::Transform* parent, const std::string& name) {
   engine::GameObject* g = engine::GameObject::Create(name, parent);
   g->AddComponent<engine::RectTransform>();
   return g;
+}
+
+void FillScreen(engine::GameObject& g) {
+  auto* rect = g.GetComponent<engine::RectTransform>();
+  rect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+  rect->SetOffsetMin({0.f, 0.f});
+  rect->SetOffsetMax({0.f, 0.f});
 }
 
 engine::Image* Picture(engine::Transform* parent, const std::string& name,
@@ -100,5 +108,21 @@ engine::Prefab CombatHudPrefab::Make(const PresentationData& data) {
         banners->RevengeSprite = "revengeBanner";
         banners->BrureForceSprite = "bruteForceBanner";
         banners->FirstBloodSprite = "firstBloodBanner";
+
+        FillScreen(*Node(at, "ScreenBlood"));
+      }};
+}
+
+engine::Prefab CombatHudPrefab::ScreenBlood() {
+  return engine::Prefab{
+      "ScreenBlood", [](engine::GameObject& root) {
+        root.SetActive(false);
+        root.AddComponent<engine::RectTransform>();
+        FillScreen(root);
+        auto* image = root.AddComponent<engine::Image>();
+        image->sprite = "screenBlood";
+        image->color = {0.6f, 0.f, 0.f, 0.f};  // each showing starts it at full strength
+        image->raycastTarget = false;
+        root.AddComponent<BloodOnCamera>();
       }};
 }

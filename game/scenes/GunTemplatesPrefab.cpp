@@ -1,11 +1,13 @@
 #include "scenes/GunTemplatesPrefab.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "combat/AmmoManager.h"
 #include "combat/BalisticProjectile.h"
 #include "combat/DirectionalLightForGunSetter.h"
+#include "combat/LaserFromGun.h"
 #include "combat/LightFlickering.h"
 #include "combat/MuzzleControllerNew.h"
 #include "combat/MuzzzleFlash1.h"
@@ -14,6 +16,7 @@
 #include "combat/NewGunsWeaponManager.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponAnimationManager.h"
+#include "combat/WeaponSkinApplierTorvik.h"
 #include "combat/WeaponsMuzzle.h"
 #include "core/Constants.h"
 #include "core/EditorDataFile.h"
@@ -24,11 +27,15 @@
 #include "engine/presentation/AudioSource.h"
 #include "engine/presentation/Camera.h"
 #include "engine/presentation/Light.h"
+#include "engine/presentation/LineRenderer.h"
+#include "engine/presentation/Material.h"
 #include "engine/presentation/MeshRenderer.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "scenes/GrenadePrefab.h"
 
 namespace {
+constexpr float kLaserWidth = 0.01f;
+
 // What the scene gives each gun besides its settings record.
 struct GunExtras {
   std::string WeaponName{Constants::ScarGun};
@@ -75,9 +82,47 @@ engine::ParticleSystem* Puff(engine::GameObject& parent, const char* name) {
   return ps;
 }
 
+std::shared_ptr<engine::Material> Skin(const std::string& name) {
+  auto m = engine::Material::Create("Standard");
+  m->name = name;
+  return m;
+}
+
+// The arsenal's three skin sets, one per ammunition family: every gun of the family wears the
+// family's skin.
+std::optional<WeaponSkinApplierTorvik::GunType> SkinnedGun(const std::string& family) {
+  using T = WeaponSkinApplierTorvik::GunType;
+  if (family == Constants::ScarGun) return T::Scar;
+  if (family == Constants::AR15Gun) return T::AR15;
+  if (family == Constants::Sniper) return T::Sniper;
+  return std::nullopt;
+}
+
+// The gun's model and its magazine; the guns of the arsenal's families wear the player's skin
+// on both.
+void AddModel(engine::GameObject& root, const std::string& name, const std::string& family) {
+  engine::GameObject* model = Child(root, "Model");
+  auto* body = model->AddComponent<engine::MeshRenderer>();
+  auto* magazine = Child(*model, "Magazine")->AddComponent<engine::MeshRenderer>();
+  body->SetSharedMaterial(Skin(name + "Skin0"));
+  magazine->SetSharedMaterial(Skin(name + "MagazineSkin0"));
+  const std::optional<WeaponSkinApplierTorvik::GunType> type = SkinnedGun(family);
+  if (!type) return;
+  auto* skins = root.AddComponent<WeaponSkinApplierTorvik>();
+  skins->ThisGunType = *type;
+  skins->ThisGunsMeshRenderer = body;
+  skins->MagazineMeshRenderer = magazine;
+  skins->Material0 = body->sharedMaterial();
+  skins->Material1 = Skin(name + "Skin1");
+  skins->Material2 = Skin(name + "Skin2");
+  skins->MagazineMaterial0 = magazine->sharedMaterial();
+  skins->MagazineMaterial1 = Skin(name + "MagazineSkin1");
+  skins->MagazineMaterial2 = Skin(name + "MagazineSkin2");
+}
+
 // What the player sees and hears of a shot; every part is made once, with the gun.
 void AddPresentation(engine::GameObject& root, const Ostrel::WeaponSettingSO& settings,
-                     const PresentationData& look) {
+                     const std::string& family, const PresentationData& look) {
   engine::Transform* at = root.transform();
   auto* model = root.AddComponent<NewGunsWeaponManager>();
   model->ThisGunsAnimator = at->Find("Arms")->gameObject()->GetComponent<engine::Animator>();
@@ -109,6 +154,15 @@ void AddPresentation(engine::GameObject& root, const Ostrel::WeaponSettingSO& se
   engine::GameObject* gunLight = Child(root, "GunLight");
   gunLight->AddComponent<engine::Light>()->type = engine::LightType::Directional;
   gunLight->AddComponent<DirectionalLightForGunSetter>();
+
+  engine::GameObject* laserObject = Child(root, "Laser");
+  auto* line = laserObject->AddComponent<engine::LineRenderer>();
+  line->SetPositionCount(2);
+  line->startWidth = kLaserWidth;
+  line->SetEnabled(false);
+  laserObject->AddComponent<LaserFromGun>()->laserOrigin = muzzle->transform();
+
+  AddModel(root, settings.weaponName, family);
 }
 }  // namespace
 
@@ -152,7 +206,7 @@ void GunTemplatesPrefab::Attach(std::vector<GunTemplate>& guns, const PlayerRigD
                     auto* ammo = root.AddComponent<AmmoManager>();
                     ammo->WeaponName = e.WeaponName;
                     ammo->BulletIndex = e.BulletIndex;
-                    if (shown) AddPresentation(root, *settings, *shown);
+                    if (shown) AddPresentation(root, *settings, e.WeaponName, *shown);
                   }};
   }
 }

@@ -14,7 +14,9 @@
 // shows and sounds its shots: the model's shot, sounds and smoke (NewGunsWeaponManager,
 // NewGunsSounds), "Muzzle" (hidden) > "MuzzleFlash1", "MuzzleFlash2", "HeatDistortion",
 // "MuzzleSmoke", "MuzzleLight" (flickering), "ShellPoint" > "ShellEject", "GunSmoke", and 5
-// "GunLight" (the gun's own light, which replaces the scene's sun).
+// "GunLight" (the gun's own light, which replaces the scene's sun), 6 "Laser" (the line from the
+// muzzle) and 7 "Model" > "Magazine" (the guns of the Scar, AR15 and sniper ammunition families
+// wear the player's skin of that family).
 class GunTemplatesPrefab {
  public:
   // Gives every template of the list its builder, and a pooled bullet to any gun without one.

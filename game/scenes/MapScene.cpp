@@ -92,7 +92,7 @@ void MapScene::Build(engine::Scene&, std::string_view map, Look look) {
   if (MapLayout::Load(map, layout))
     Build(layout, look);
   else
-    AddLook(look);
+    AddLook(look, map);
 }
 
 void MapScene::Build(const MapLayout& layout, Look look) {
@@ -125,7 +125,7 @@ void MapScene::Build(const MapLayout& layout, Look look) {
   Node("TeamMatchObjects", nullptr)->AddComponent<MapObjectGettter>();
   scenes::AddHidingSpots(layout);
   BuildNavMesh(layout, played);
-  engine::Light* sun = AddLook(look);
+  engine::Light* sun = AddLook(look, layout.map);
   auto* bridge = Node("GameComponentsBridge", nullptr)->AddComponent<BringGameComponents>();
   bridge->DirectionalLight = sun;
   bridge->HealthObjects = kits;
@@ -144,7 +144,7 @@ void MapScene::Build(const MapLayout& layout, Look look) {
   AddMissionRoots(layout);
 }
 
-engine::Light* MapScene::AddLook(Look look) {
+engine::Light* MapScene::AddLook(Look look, std::string_view map) {
   engine::GameObject* sunObject = Node("Sun", nullptr);
   auto* sun = sunObject->AddComponent<engine::Light>();
   sun->type = engine::LightType::Directional;
@@ -159,7 +159,9 @@ engine::Light* MapScene::AddLook(Look look) {
       look == Look::Night ? engine::Color(0.1f, 0.1f, 0.2f) : engine::Color(0.8f, 0.8f, 0.8f);
   // Which weather falls here (rain or snow) is the weather's own choice at match start; its
   // effects are placed under this object.
-  if (look == Look::RainOrSnow) Node("WeatherEffects", nullptr);
+  if (look == Look::RainOrSnow)
+    engine::Instantiate(WeatherPrefab::Doors(map), Node("WeatherEffects", nullptr)->transform())
+        ->SetName("Doors");
   // The match start applies the chosen weather (or the sunny sky) through it.
   engine::Instantiate(WeatherPrefab::Make(PresentationData::Load()))->SetName("Weather");
   return sun;

@@ -23,8 +23,8 @@ class Scene;
 //   "GameComponentsBridge"  BringGameComponents, bound to this map's sun, kits, drums and the
 //                      user's first standing point "UserStart" (over the first revive point)
 //   "Sun" (which the gun's own light replaces), "Weather" (the rain and snow roots, their
-//                      managers and the snow look), and "WeatherEffects" in the rain-or-snow
-//                      scenes
+//                      managers and the snow look), and "WeatherEffects" > "Doors" in the
+//                      rain-or-snow scenes
 //   the mission holders "SniperLevelPositions", "SafeGuardLevelPositions",
 //   "HostessLevelPositions", "FireModePositions" (their sets as inactive children, every part's
 //   in part order) and the cut-scene places ("ThirdPersonsPositions", one per part);
@@ -54,5 +54,5 @@ class MapScene {
 
  private:
   // Returns the sun.
-  static engine::Light* AddLook(Look look);
+  static engine::Light* AddLook(Look look, std::string_view map);
 };

@@ -9,11 +9,14 @@
 #include "combat/JoyStickTouchManager.h"
 #include "combat/MinimizeRotation.h"
 #include "combat/MonsterController.h"
+#include "combat/PlayerBoyController.h"
 #include "combat/PlayerDeadManager.h"
 #include "combat/PlayersHealthManager.h"
 #include "core/GunCatalogueData.h"
 #include "core/NewGunsUnlockDetails.h"
 #include "engine/Engine.h"
+#include "engine/presentation/Animator.h"
+#include "engine/presentation/AnimatorController.h"
 #include "engine/presentation/AudioClip.h"
 #include "engine/presentation/Camera.h"
 #include "engine/presentation/Material.h"
@@ -23,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/PurchaseBeforeGameplayManager.h"
 #include "match/AchievementPanelControler.h"
+#include "match/CreateRainRippleAndFlow.h"
 #include "match/FeaturesAccordingToLevel.h"
 #include "match/GameFinishedManager.h"
 #include "match/GameManager.h"
@@ -94,6 +98,23 @@ GameManager* BuildContext(engine::GameObject& context, const PresentationData& l
 
 engine::GameObject* Place(const engine::Prefab& prefab, engine::GameObject& parent);
 
+// The main camera's animator: at rest, or one of the two thunder flashes, each lighting the rain
+// on the lens as it starts and putting it out as it ends.
+std::shared_ptr<engine::AnimatorController> ThunderFlashes(const PresentationData& look) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("Idle", 1.f, true);
+  const std::string_view flashes[] = {CreateRainRippleAndFlow::kThunderInCamera,
+                                      CreateRainRippleAndFlow::kThunderInCamera2};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string name(flashes[i]);
+    engine::AnimatorState& state = controller->AddState(name, look.ThunderFlashes[i].length);
+    state.events.push_back({0.f, "SetLightningIntensity", look.ThunderFlashes[i].peak});
+    state.events.push_back({1.f, "SetLightningIntensity", 1.f});
+    controller->baseLayer().transitions.push_back({name, "Idle", {}, 1.f});
+  }
+  return controller;
+}
+
 UIManagerGameplay* BuildHud(engine::GameObject& hud, engine::GameObject& context,
                             const PresentationData& look) {
   MakePanelCanvas(hud, kHudSorting);
@@ -154,6 +175,12 @@ void Build(engine::GameObject& root) {
   hud->JoystickCanvas = Find(*controls, "JoystickArea");
   hud->ControllerButtonsCanvas = controls;
   hud->GunSelectionPanel = Find(*controls, "WeaponSelectionPanel");
+  if (auto* facade = rig->GetComponent<PlayerBoyController>()) {
+    // Each hit shows blood over the screen, from a few reused copies.
+    if (engine::GameObject* layer = Find(*hudObject, "ScreenBlood"))
+      facade->BloodShowingCanvas = layer->transform();
+    facade->ScreenBloodImage = CombatHudPrefab::ScreenBlood();
+  }
   if (engine::GameObject* camera = Find(*rig, "Main Camera")) {
     hud->MainCamera = camera->GetComponent<engine::Camera>();
     // The camera's feedback: the (still) shake, and the rain running down the lens.
@@ -162,6 +189,8 @@ void Build(engine::GameObject& root) {
     shake->CameraHolderObject = Find(*rig, "CameraHolder");
     hud->RainDropMaterial = engine::Material::Create("RainDrops");
     camera->AddComponent<PostProcessingEffect>();
+    // The thunder's flashes light the rain on the lens.
+    camera->AddComponent<engine::Animator>()->SetController(ThunderFlashes(look));
   }
   if (engine::GameObject* holder = Find(*rig, "CameraHolder"))
     holder->AddComponent<CameraHolderShutController>();

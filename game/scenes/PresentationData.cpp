@@ -113,6 +113,19 @@ PresentationData PresentationData::Load() {
     d.SunnySky = f.Text(w, "weather", "sunnySky", d.SunnySky);
     d.SnowMaterialsPerMap =
         f.Int(w, "weather", "snowMaterialsPerMap", d.SnowMaterialsPerMap, 0, 50);
+    if (w.contains("thunderFlashes")) {
+      const nlohmann::json& v = w["thunderFlashes"];
+      bool ok = v.is_array() && v.size() == 2;
+      for (std::size_t i = 0; ok && i < 2; ++i)
+        ok = v[i].is_array() && v[i].size() == 2 && v[i][0].is_number() && v[i][1].is_number() &&
+             v[i][0].get<float>() > 0.f && v[i][1].get<float>() >= 0.f;
+      if (ok)
+        for (std::size_t i = 0; i < 2; ++i)
+          d.ThunderFlashes[i] = {v[i][0].get<float>(), v[i][1].get<float>()};
+      else
+        f.Report("weather.thunderFlashes",
+                 "is not two [length > 0, intensity >= 0]; the built-in flashes are used");
+    }
   }
   return d;
 }

@@ -35,6 +35,13 @@ struct PresentationData {
   int KitDecalsPerType = 4;
   std::string GlowMaterial = "RespawnGlow";
   std::shared_ptr<engine::AudioClip> ThunderClip, RainAmbienceClip, SnowAmbienceClip;
+  // The two thunder flashes of the main camera ("ThunderInCamera", "ThunderInCamera2"): how long
+  // each lasts and the lightning intensity of the rain on the lens at its start (1 is none).
+  struct ThunderFlash {
+    float length = 0.5f;
+    float peak = 2.f;
+  };
+  ThunderFlash ThunderFlashes[2] = {{0.6f, 3.f}, {0.45f, 2.2f}};
   std::string SunnySky = "SunnySky";
   int SnowMaterialsPerMap = 3;
 

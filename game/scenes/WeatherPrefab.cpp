@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Constants.h"
 #include "engine/core/GameObject.h"
 #include "engine/presentation/AudioSource.h"
 #include "engine/presentation/Material.h"
@@ -9,6 +10,9 @@
 #include "engine/presentation/Texture2D.h"
 #include "match/CreateRainRippleAndFlow.h"
 #include "match/CreateSnowScript.h"
+#include "match/Lightning.h"
+#include "match/LightningValueController.h"
+#include "match/RainAndSnowDoorsCloser.h"
 #include "match/RainAndSnowFollowPlayer.h"
 #include "match/RainAndSnowModeManagerGameStarter.h"
 #include "match/SnowMaterialSetter.h"
@@ -50,6 +54,12 @@ engine::Prefab WeatherPrefab::Make(const PresentationData& data) {
         thunder->ThunderAudio = thunderObject->AddComponent<engine::AudioSource>();
         thunder->ThunderAudio->clip = data.ThunderClip;
         thunder->ThunderAudio->playOnAwake = false;
+        // The falling rain's look, lit by the lightning.
+        engine::GameObject* lightning = engine::GameObject::Create("Lightning", rain->transform());
+        lightning->AddComponent<Lightning>();
+        auto* lit = lightning->AddComponent<LightningValueController>();
+        lit->RainMaterial = engine::Material::Create("RainFall");
+        lit->RainMaterial->name = "RainFall";
         rain->SetActive(false);
         weather->RainModeObjects = rain;
 
@@ -78,4 +88,14 @@ engine::Prefab WeatherPrefab::Make(const PresentationData& data) {
         look->FloorTexture = engine::Texture2D::Create(2, 2);
         look->SnowTexture = engine::Texture2D::Create(2, 2);
       }};
+}
+
+engine::Prefab WeatherPrefab::Doors(std::string_view map) {
+  using Map = RainAndSnowDoorsCloser::ThisMap;
+  const Map type = map == Constants::DirtMap     ? Map::Dirt
+                   : map == Constants::WinterMap ? Map::Winter
+                                                 : Map::Industrial;
+  return engine::Prefab{"Doors", [type](engine::GameObject& root) {
+                          root.AddComponent<RainAndSnowDoorsCloser>()->ThisMapType = type;
+                        }};
 }

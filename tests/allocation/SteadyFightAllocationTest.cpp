@@ -13,6 +13,8 @@
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/presentation/AudioLog.h"
+#include "match/CreateRainRippleAndFlow.h"
 #include "match/GameModeManager.h"
 #include "platform/Services.h"
 #include "platform/testing/FakeAnalytics.h"
@@ -79,8 +81,9 @@ TEST_F(BotArena, SettledFourAgainstFourFrameAllocatesNothing) {
   EXPECT_GT(deaths(), deathsBefore);
 }
 
-// The seeded team fight in rain with everything shown (flashes, hit effects, decals, blood,
-// falls, glows, pointers, the feed, the weather), the user firing by auto-shoot: after 60 s
+// The seeded team fight in rain with everything shown (flashes, hit effects, decals, blood on
+// the bodies and the screen, falls, glows, pointers, the feed, the weather and its thunder), the
+// user firing by auto-shoot: after 60 s
 // what it shows comes from pools, so 20 s more allocate nothing.
 class PresentedFightAllocation : public testing_support::EngineFixture {};
 
@@ -93,12 +96,20 @@ TEST_F(PresentedFightAllocation, SettledPresentedFightAllocatesNothing) {
   const int perSecond = static_cast<int>(1.f / testing_support::PresentedFight::kDt);
   for (int f = 0; f < 60 * perSecond; ++f) testing_support::PresentedFight::Step();
   const int shotsBefore = user->TotalBulletsFired;
+  // A thunder 5 s into the window: its flash on the camera and its sound come from what the
+  // earlier thunders made.
+  auto* thunder = engine::FindObjectOfType<CreateRainRippleAndFlow>();
+  ASSERT_TRUE(thunder && thunder->_toRunUpdate);
+  thunder->_timeCount = thunder->_nextThunderTime - 5.f;
+  const int thunders = engine::AudioLog::CountOf("thunder");
+  ASSERT_GT(thunders, 0);
   std::uint64_t before = allocations.load();
   for (int f = 0; f < 20 * perSecond; ++f) testing_support::PresentedFight::Step();
   std::uint64_t made = allocations.load() - before;
   EXPECT_EQ(made, 0u) << "heap allocations in 20 settled seconds of the presented fight";
-  // The window saw the user fire.
+  // The window saw the user fire, and a thunder.
   EXPECT_GT(user->TotalBulletsFired, shotsBefore);
+  EXPECT_EQ(engine::AudioLog::CountOf("thunder"), thunders + 1);
   analytics->AnswerDependencyCheck();
 }
 

@@ -186,7 +186,7 @@ TEST_F(GunPresentation, TheMuzzleFlashesThenSmokesThenSwitchesOff) {
   EXPECT_EQ(flash->Smoke->particleCount(), 1);
 }
 
-TEST_F(GunPresentation, ScreenBloodFadesAndRemovesItself) {
+TEST_F(GunPresentation, ScreenBloodFadesAndHidesItselfForTheNextHit) {
   BuildGun();
   GameObject* blood = GameObject::Create("ScreenBlood");
   blood->SetActive(false);
@@ -200,8 +200,15 @@ TEST_F(GunPresentation, ScreenBloodFadesAndRemovesItself) {
   RunFrames(18);
   ASSERT_TRUE(alive);
   EXPECT_NEAR(image->color.a, 0.665f - 18 * 0.035f, 1e-4f);
+  EXPECT_TRUE(blood->activeSelf());
   RunFrames(2);
-  EXPECT_FALSE(alive);
+  // Faded out: hidden, kept for the next hit, which shows it at full strength again.
+  ASSERT_TRUE(alive);
+  EXPECT_FALSE(blood->activeSelf());
+  blood->SetActive(true);
+  EXPECT_FLOAT_EQ(image->color.a, 0.665f);
+  RunFrames(1);
+  EXPECT_NEAR(image->color.a, 0.63f, 1e-4f);
 }
 
 TEST_F(GunPresentation, TheHitShakeLeavesTheCameraStill) {

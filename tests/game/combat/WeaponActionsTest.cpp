@@ -215,3 +215,47 @@ TEST_F(WeaponActions, ScopeAndZoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shot not from the shoot control snaps through the auto-shoot manager alive now: the one
+// held is dropped once it is gone and the next one is found.
+TEST_F(WeaponActions, AnAutoShotSnapsThroughTheLiveManager) {
+  auto settings = std::make_shared<Ostrel::WeaponSettingSO>();
+  settings->weaponName = "Rifle";
+  settings->weaponType = Ostrel::WeaponType::RifleGun;
+  settings->fireRate = 0.1f;
+  Ostrel::Weapon* weapon = Rig(settings);
+  const glm::quat leaning = engine::Quaternion::Euler(0.f, 0.f, 20.f);
+  auto manager = [&](const char* name) {
+    auto* snap = engine::GameObject::Create(name)->AddComponent<AutoShootManager>();
+    snap->LeanControllerTransform = engine::GameObject::Create("Lean")->transform();
+    snap->LeanControllerTransform->SetLocalRotation(leaning);
+    return snap;
+  };
+  const auto upright = [](AutoShootManager* snap) {
+    return engine::Quaternion::Angle(snap->LeanControllerTransform->localRotation(),
+                                     glm::quat(1.f, 0.f, 0.f, 0.f)) < 1e-3f;
+  };
+  AutoShootManager* first = manager("Snap1");
+  RunFrames(1);
+  AutoShootManager::IsSnapping = true;
+  weapon->Fire(false);
+  EXPECT_TRUE(upright(first));
+
+  engine::Destroy(first->gameObject());
+  RunFrames(1);
+  AutoShootManager* second = manager("Snap2");
+  RunSeconds(0.2f);
+  AutoShootManager::IsSnapping = true;
+  weapon->Fire(false);
+  EXPECT_TRUE(upright(second));
+  // A shot from the shoot control does not snap.
+  second->LeanControllerTransform->SetLocalRotation(leaning);
+  RunSeconds(0.2f);
+  AutoShootManager::IsSnapping = true;
+  weapon->Fire(true);
+  EXPECT_FALSE(upright(second));
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "match/MapPartOneGetter.h"
 #include "match/MapPartTwoGetter.h"
 #include "match/MapPartsManager.h"
+#include "match/RainAndSnowDoorsCloser.h"
 #include "scenes/BuildList.h"
 #include "scenes/MapLayout.h"
 #include "scenes/MapScene.h"
@@ -288,6 +289,7 @@ TEST_F(MapSceneTest, TheBuildListHoldsEverySceneAtItsIndexAndTheLooksDifferOnlyI
     ASSERT_NE(engine::SceneManager::GetSceneByName(l.scene), nullptr);
     EXPECT_EQ(engine::RenderSettings::fog, l.fog);
     EXPECT_EQ(engine::GameObject::Find("WeatherEffects") != nullptr, l.weather);
+    EXPECT_EQ(engine::FindObjectOfType<RainAndSnowDoorsCloser>() != nullptr, l.weather);
     ASSERT_TRUE(engine::RenderSettings::sun);
     EXPECT_FLOAT_EQ(engine::RenderSettings::sun->intensity, l.sun);
     // The same map in every look.

@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "combat/BloodOnCamera.h"
 #include "combat/MonsterController.h"
 #include "combat/NewGunsSounds.h"
+#include "combat/PlayerBoyController.h"
 #include "combat/RagDollDeactivator.h"
 #include "combat/ReviveShaderManager.h"
 #include "combat/ShowOpponentsDirection.h"
@@ -21,6 +24,7 @@
 #include "engine/presentation/AudioLog.h"
 #include "engine/presentation/Material.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Services.h"
 #include "platform/testing/FakeAnalytics.h"
@@ -66,6 +70,13 @@ TEST_F(PresentedFightTest, AMinuteInRainShowsEveryKillFallAndRespawn) {
   auto* pointers = ShowOpponentsDirection::GetInstance();
   ASSERT_TRUE(feed && pointers);
   ASSERT_EQ(feed->Panels.size(), 4u);
+
+  // The hits' blood over the screen: the layer's few copies, shown again hit after hit.
+  auto* body = PlayerBoyController::GetInstance();
+  ASSERT_TRUE(body && body->BloodShowingCanvas);
+  engine::Transform* bloodLayer = body->BloodShowingCanvas.get();
+  EXPECT_EQ(bloodLayer->childCount(), PlayerBoyController::kScreenBloodCopies);
+  int bloodShown = 0;
 
   std::map<const MonsterController*, Seen> seen;
   for (MonsterController* mc : bots) seen[mc] = {mc->TotalDeaths, mc->gameObject()->activeSelf()};
@@ -133,6 +144,15 @@ TEST_F(PresentedFightTest, AMinuteInRainShowsEveryKillFallAndRespawn) {
       }
       was.active = active;
     }
+    // A copy shown this frame has faded one step from 0.665; none is ever added or removed.
+    ASSERT_EQ(bloodLayer->childCount(), PlayerBoyController::kScreenBloodCopies);
+    for (int i = 0; i < bloodLayer->childCount(); ++i) {
+      engine::GameObject* copy = bloodLayer->GetChild(i)->gameObject();
+      ASSERT_TRUE(copy->GetComponent<BloodOnCamera>());
+      const float alpha = copy->GetComponent<engine::Image>()->color.a;
+      if (copy->activeSelf() && std::abs(alpha - (0.665f - 0.035f)) < 1e-4f) ++bloodShown;
+      EXPECT_EQ(copy->activeSelf(), alpha > 0.f) << "at frame " << frame;
+    }
     // The pointers follow the opponents standing, one each.
     std::set<const engine::GameObject*> standing, tracked;
     for (MonsterController* mc : bots)
@@ -151,6 +171,8 @@ TEST_F(PresentedFightTest, AMinuteInRainShowsEveryKillFallAndRespawn) {
   EXPECT_GT(opponentFalls, 0);
   EXPECT_GT(mateFalls, 0);
   EXPECT_GT(respawns, 0);
+  // The user was hit more often than there are copies: the copies came back.
+  EXPECT_GT(bloodShown, PlayerBoyController::kScreenBloodCopies);
   // The user's shots sound through its gun's presentation.
   int gunShots = 0;
   for (NewGunsSounds* gun : engine::FindObjectsOfType<NewGunsSounds>(true))
