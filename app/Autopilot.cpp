@@ -59,24 +59,7 @@ void Autopilot::PressButtons() {
     Press("NoAdOkayButton");
   }
   if (game->IsGameFinished) {
-    // A look at the scoreboard, then the rewards: ask for the doubling, and continue once it
-    // has been paid (its button gone) or refused.
-    if (ShownFor("ScoreboardContinueButton", kReadTime)) Press("ScoreboardContinueButton");
-    if (ShownFor("LevelResultContinueButton", kReadTime)) Press("LevelResultContinueButton");
-    if (!doublingAsked_ && ShownFor("DoubleRewardButton", kReadTime) && Press("DoubleRewardButton"))
-      doublingAsked_ = true;
-    Press("NoAdsOkayButton");
-    const bool doublingPending = ShownFor("DoubleRewardButton", 0.f);
-    const bool popupRead =
-        !ShownFor("RewardEarnedObject", 0.f) || ShownFor("RewardEarnedObject", kReadTime);
-    if (!continued_ && !doublingPending && popupRead && ShownFor("NewGameButton", kReadTime) &&
-        Press("NewGameButton"))
-      continued_ = true;
-    // After the payout the unlock progress shows what the next wins buy; read it and go on.
-    if (continued_ && ShownFor("UnlockNextButton", kReadTime)) Press("UnlockNextButton");
-    // After a campaign level, the team-match announcement: on with the campaign.
-    if (continued_ && ShownFor("ContinueCampaignButton", kReadTime))
-      Press("ContinueCampaignButton");
+    endScreens_.Press(buttons_, true);
     return;
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ButtonPresser.h"
+#include "EndScreenPresser.h"
 
 #include <map>
 #include <string>
@@ -43,8 +44,7 @@ class Autopilot {
 
   float nextPressCheck_ = 0.f;
   ButtonPresser buttons_;
-  bool doublingAsked_ = false;
-  bool continued_ = false;
+  EndScreenPresser endScreens_;
   // Touches: the joystick, the view drag and the shoot area each keep one finger.
   TouchDriver touch_;
   engine::Ref<engine::Camera> camera_;

@@ -7,6 +7,7 @@
 #include "CampaignPilot.h"
 #include "LevelPilot.h"
 #include "PlayReport.h"
+#include "SavedStateBoot.h"
 #include "ShelterPilot.h"
 #include "combat/MonsterController.h"
 #include "core/Constants.h"
@@ -27,7 +28,6 @@
 #include "match/LevelDifficultyManager.h"
 #include "match/MapPartsManager.h"
 #include "scenes/BuildList.h"
-#include "scenes/PersistentDataPrefab.h"
 
 namespace {
 using L = LevelDetailsForCampaign;
@@ -96,6 +96,13 @@ std::uint64_t Fnv1a(std::string_view text) {
   return h;
 }
 
+// The level table the main menu keeps for the run.
+void PlaceLevelTable() {
+  engine::GameObject* levels = engine::GameObject::Create("LevelsList");
+  CampaignLevelsData::Load(static_cast<int>(GunCatalogueData::Load().guns.size())).AddTo(levels);
+  levels->AddComponent<LevelsListManager>();
+}
+
 int HighestLevel() {
   return engine::Prefs::GetInt(Constants::NewModesCurrentHighestLevel, 1);
 }
@@ -119,17 +126,7 @@ bool CampaignSession::Begin() {
   }
   engine::Random::InitState(options_.seed);
   BuildList::Register();
-  engine::SceneManager::RegisterScene(std::string(kBootScene), [](engine::Scene&) {
-    engine::Instantiate(PersistentDataPrefab::Make());
-    PersistentDataPrefab::PlaceLoaders();
-    // The level table the main menu keeps for the run.
-    engine::GameObject* levels = engine::GameObject::Create("LevelsList");
-    CampaignLevelsData::Load(static_cast<int>(GunCatalogueData::Load().guns.size())).AddTo(levels);
-    levels->AddComponent<LevelsListManager>();
-  });
-  engine::SceneManager::LoadScene(kBootScene);
-  engine::Runtime::Get().Frame(kStep);
-  RemoteValueFetch::FetchDataFromRemote();
+  BootSavedState(kBootScene, PlaceLevelTable);
 
   LevelsListManager* table = LevelsListManager::GetInstance();
   L* record = table ? table->LevelAt(options_.level) : nullptr;

@@ -13,6 +13,7 @@
 #include "LevelPilot.h"
 #include "MenuPilot.h"
 #include "PlayReport.h"
+#include "SavedStateBoot.h"
 #include "ShelterPilot.h"
 #include "combat/MonsterController.h"
 #include "combat/WhoKillsWhomDisplay.h"
@@ -37,7 +38,6 @@
 #include "match/RainAndSnowModeManagerGameStarter.h"
 #include "match/UIManagerGameplay.h"
 #include "scenes/BuildList.h"
-#include "scenes/PersistentDataPrefab.h"
 #include "scenes/SceneServices.h"
 
 namespace {
@@ -340,15 +340,7 @@ bool PlaySession::BeginDirect() {
   const std::string weather = WeatherOf(options_, *map);
   pilot_ = MakeLevelPilot(options_);
   BuildList::Register();
-  engine::SceneManager::RegisterScene(std::string(kBootScene), [](engine::Scene&) {
-    scenes::PlaceResolutionSetter();
-    engine::Instantiate(PersistentDataPrefab::Make());
-    PersistentDataPrefab::PlaceLoaders();
-  });
-  engine::SceneManager::LoadScene(kBootScene);
-  engine::Runtime::Get().Frame(kStep);
-  // The ledger, as the main menu loads it.
-  RemoteValueFetch::FetchDataFromRemote();
+  BootSavedState(kBootScene, scenes::PlaceResolutionSetter);
   before_ = std::make_unique<SavedState>(ReadSavedState());
 
   // What the map screens leave for the match.

@@ -71,25 +71,6 @@ void ShelterPilot::Step() {
   Drive();
 }
 
-void ShelterPilot::PressEndScreens() {
-  if (ShownFor("ScoreboardContinueButton", kReadTime)) Press("ScoreboardContinueButton");
-  if (ShownFor("LevelResultContinueButton", kReadTime)) Press("LevelResultContinueButton");
-  // A lost level's rewards are not worth a video: its doubling offer is left standing.
-  const bool won = GameManager::IsGameWon;
-  if (won && !doublingAsked_ && ShownFor("DoubleRewardButton", kReadTime) &&
-      Press("DoubleRewardButton"))
-    doublingAsked_ = true;
-  Press("NoAdsOkayButton");
-  const bool doublingPending = won && ShownFor("DoubleRewardButton", 0.f);
-  const bool popupRead =
-      !ShownFor("RewardEarnedObject", 0.f) || ShownFor("RewardEarnedObject", kReadTime);
-  if (!continued_ && !doublingPending && popupRead && ShownFor("NewGameButton", kReadTime) &&
-      Press("NewGameButton"))
-    continued_ = true;
-  if (continued_ && ShownFor("UnlockNextButton", kReadTime)) Press("UnlockNextButton");
-  if (continued_ && ShownFor("ContinueCampaignButton", kReadTime)) Press("ContinueCampaignButton");
-}
-
 void ShelterPilot::PressFire() {
   auto* view = FireModeShowThirdPerson::GetInstance();
   if (!view || !view->FireButton) return;
@@ -117,7 +98,8 @@ void ShelterPilot::PressButtons() {
     Press("NoAdOkayButton");
   }
   if (game->IsGameFinished) {
-    PressEndScreens();
+    // A lost level's rewards are not worth a video: its doubling offer is left standing.
+    endScreens_.Press(buttons_, GameManager::IsGameWon);
     return;
   }
   if (!game->GamePlayStarted || game->IsUserDead || !game->Player) return;

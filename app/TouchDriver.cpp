@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "combat/JoyStickTouchManager.h"
 #include "engine/Engine.h"
 #include "engine/input/InputDriver.h"
 #include "engine/navigation/NavMesh.h"
@@ -21,12 +22,28 @@ constexpr float kSwipeStep = 40.f;
 // Where a drag starts: no control lies there.
 constexpr glm::vec2 kDragStart{1000.f, 700.f};
 constexpr float kDragReach = 350.f;
-// The game's drag: the anchor follows the finger by this share a frame, and a finger offset d
-// (in pixels) turns the view by d^1.35 x this many degrees.
+// The game's drag: the anchor follows the finger by this share a frame, and a finger offset of
+// d screen units turns the view by d^1.35 x the drag speed in degrees. Without a touch manager
+// to read, a unit is a pixel and the speed that of the middle sensitivity.
 constexpr float kAnchorFollow = 0.35f;
-constexpr float kDegreesPerShapedPixel = 80.f / 7500.f;
+constexpr float kFallbackDragSpeed = 80.f / 7500.f;
 constexpr float kDragExponent = 1.35f;
 constexpr float kMaxTurnPerFrame = 6.f;
+
+// The drag as the game turns it now: degrees per shaped unit (from the player's sensitivity)
+// and screen units per pixel on each axis.
+struct DragScale {
+  float degreesPerUnit;
+  glm::vec2 unitsPerPixel;
+};
+
+DragScale LiveDrag() {
+  if (JoyStickTouchManager* touch = JoyStickTouchManager::GetInstance();
+      touch && touch->DragSpeed > 0.f && touch->_screenPositionInverse.x > 0.f &&
+      touch->_screenPositionInverse.y > 0.f)
+    return {touch->DragSpeed, touch->_screenPositionInverse};
+  return {kFallbackDragSpeed, glm::vec2(1.f)};
+}
 
 glm::vec2 CentreOf(std::string_view name) {
   engine::GameObject* g = engine::GameObject::Find(name);
@@ -126,12 +143,15 @@ void TouchDriver::Turn(float yawError, float pitchError) {
     dragDown_ = true;
     return;
   }
-  auto offsetFor = [](float degrees) {
+  const DragScale drag = LiveDrag();
+  auto offsetFor = [&drag](float degrees, float unitsPerPixel) {
     const float wanted = std::clamp(degrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
-    const float pixels = std::pow(std::abs(wanted) / kDegreesPerShapedPixel, 1.f / kDragExponent);
+    const float units = std::pow(std::abs(wanted) / drag.degreesPerUnit, 1.f / kDragExponent);
+    const float pixels = units / unitsPerPixel;
     return wanted < 0.f ? -pixels : pixels;
   };
-  dragFinger_ = dragAnchor_ + glm::vec2(offsetFor(yawError), -offsetFor(pitchError));
+  dragFinger_ = dragAnchor_ + glm::vec2(offsetFor(yawError, drag.unitsPerPixel.x),
+                                        -offsetFor(pitchError, drag.unitsPerPixel.y));
   engine::InputDriver::MoveTouch(kDragFinger, dragFinger_);
   dragAnchor_ += (dragFinger_ - dragAnchor_) * kAnchorFollow;
 }

@@ -12,7 +12,7 @@ namespace {
 // The kills and end state of the seeded match on `fps play`'s road. A change to any rule of the
 // fight, the clock, the end or the rewards moves it: check the new match plays as it should,
 // then commit the new value.
-constexpr std::uint64_t kGoldenHash = 0xd592a10a8eae60beull;
+constexpr std::uint64_t kGoldenHash = 0x1f3878c06581163cull;
 
 class PlayGolden : public testing_support::EngineFixture {
  protected:
