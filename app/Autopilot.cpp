@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PilotSight.h"
 #include "combat/AmmoManager.h"
 #include "combat/MonsterController.h"
 #include "combat/PlayersHealthManager.h"
@@ -77,16 +78,6 @@ void Autopilot::PressButtons() {
         Press("ReloadButton");
 }
 
-bool Autopilot::ClearLine(const glm::vec3& eye, const MonsterController& target) const {
-  const glm::vec3 chest = target.transform()->position() + glm::vec3(0.f, kChestHeight, 0.f);
-  engine::RaycastHit hit;
-  if (!engine::Physics::Linecast(
-          eye, chest, hit, ~(1u << Constants::SnapLayer) & engine::Physics::DefaultRaycastLayers))
-    return true;
-  engine::Transform* t = hit.transform();
-  return t && (t == target.transform() || t->IsChildOf(target.transform()));
-}
-
 MonsterController* Autopilot::NearestOpponent(const glm::vec3& eye, bool needClearLine) const {
   auto* modes = GameModeManager::GetInstance();
   if (!modes) return nullptr;
@@ -98,7 +89,11 @@ MonsterController* Autopilot::NearestOpponent(const glm::vec3& eye, bool needCle
     if (!mc || mc->IsDead()) continue;
     const float d = glm::distance(eye, g->transform()->position());
     if (d >= bestDistance) continue;
-    if (needClearLine && (d > kSightRange || !ClearLine(eye, *mc))) continue;
+    if (needClearLine &&
+        (d > kSightRange ||
+         !pilot_sight::ClearLine(
+             eye, g->transform()->position() + glm::vec3(0.f, kChestHeight, 0.f), g.get())))
+      continue;
     best = mc;
     bestDistance = d;
   }
@@ -178,9 +173,5 @@ void Autopilot::Drive() {
     }
     goal = nearest->transform()->position();
   }
-  const glm::vec3 next = Touch::Waypoint(feet, goal);
-  const glm::vec2 want = Touch::Angles(next - feet);
-  const float yawError = Touch::Wrap(want.y - facing.y);
-  touch_.Turn(yawError, -facing.x);
-  touch_.Walk(std::abs(yawError) < 30.f);
+  touch_.WalkTo(feet, facing, goal);
 }

@@ -38,7 +38,6 @@ class Autopilot {
   bool ShownFor(const char* name, float seconds) { return buttons_.ShownFor(name, seconds); }
   void Drive();
   MonsterController* NearestOpponent(const glm::vec3& from, bool needClearLine) const;
-  bool ClearLine(const glm::vec3& eye, const MonsterController& target) const;
   // The far end of the route the user started on, until reached; false after.
   bool RouteGoal(const glm::vec3& feet, glm::vec3& goal);
 

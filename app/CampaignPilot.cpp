@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PilotSight.h"
 #include "combat/AmmoManager.h"
 #include "combat/JoyStickTouchManager.h"
 #include "combat/MonsterController.h"
@@ -75,11 +76,6 @@ float FlatDistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::v
   return glm::distance(q, u + t * ab);
 }
 
-MonsterController* LiveSoldier(engine::GameObject* g) {
-  if (!g || !g->activeInHierarchy()) return nullptr;
-  auto* mc = g->GetComponent<MonsterController>();
-  return mc && !mc->IsDead() ? mc : nullptr;
-}
 }  // namespace
 
 void CampaignPilot::Step() {
@@ -137,16 +133,6 @@ void CampaignPilot::PressButtons() {
         Press("ReloadButton");
 }
 
-bool CampaignPilot::ClearLine(const glm::vec3& eye, const glm::vec3& point,
-                              engine::GameObject* target) const {
-  engine::RaycastHit hit;
-  if (!engine::Physics::Linecast(
-          eye, point, hit, ~(1u << Constants::SnapLayer) & engine::Physics::DefaultRaycastLayers))
-    return true;
-  engine::Transform* t = hit.transform();
-  return t && (t == target->transform() || t->IsChildOf(target->transform()));
-}
-
 engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPoint) {
   engine::GameObject* best = nullptr;
   float bestDistance = 1e9f;
@@ -154,7 +140,7 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
     const glm::vec3 point = g->transform()->position() + glm::vec3(0.f, height, 0.f);
     // The one being aimed at is kept while it can be shot.
     const float d = g == locked_.get() ? 0.f : glm::distance(eye, point);
-    if (d >= bestDistance || d > range || !ClearLine(eye, point, g)) return;
+    if (d >= bestDistance || d > range || !pilot_sight::ClearLine(eye, point, g)) return;
     best = g;
     bestDistance = d;
     aimPoint = point;
@@ -179,12 +165,12 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
         if (best) return best;
       }
       if (auto* places = HostageTutorialEnemiesPosition::GetInstance();
-          places && LiveSoldier(places->_enemy.get())) {
+          places && pilot_sight::LiveSoldier(places->_enemy.get())) {
         // It may stand behind low cover: the head when the chest is hidden.
         consider(places->_enemy.get(), kChestHeight, kSightRange);
         if (!best) consider(places->_enemy.get(), kHeadHeight, kSightRange);
       }
-      if (LiveSoldier(level->GuardEnemy.get()))
+      if (pilot_sight::LiveSoldier(level->GuardEnemy.get()))
         consider(level->GuardEnemy.get(), kChestHeight, kSightRange);
       else if (!lose_)
         if (engine::GameObject* drum = DrumOnTheWay(*level))
@@ -200,7 +186,7 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
   const float range = mission_ == Mission::Hostage ? kCloseRange : kSightRange;
   if (auto* modes = GameModeManager::GetInstance())
     for (const auto& g : modes->OpponentsTeam)
-      if (LiveSoldier(g.get())) consider(g.get(), kChestHeight, range);
+      if (pilot_sight::LiveSoldier(g.get())) consider(g.get(), kChestHeight, range);
   return best;
 }
 
@@ -243,14 +229,14 @@ bool CampaignPilot::Goal(const glm::vec3& feet, glm::vec3& goal) {
   if (auto* tutorial = HostageRescueTutorial::GetInstance(); tutorial && tutorial->Running()) {
     auto* places = HostageTutorialEnemiesPosition::GetInstance();
     // The lone enemy first: until it falls the player may only look.
-    if (places && LiveSoldier(places->_enemy.get())) return false;
+    if (places && pilot_sight::LiveSoldier(places->_enemy.get())) return false;
     if (places && places->GreenCircle && places->GreenCircle->activeInHierarchy()) {
       goal = places->GreenCircle->transform()->position();
       return true;
     }
     if (ShownFor("ArrowGuidePanel", 0.f)) return false;
   }
-  if (engine::GameObject* guard = level->GuardEnemy.get(); LiveSoldier(guard)) {
+  if (engine::GameObject* guard = level->GuardEnemy.get(); pilot_sight::LiveSoldier(guard)) {
     goal = guard->transform()->position();
     return true;
   }
@@ -361,9 +347,5 @@ void CampaignPilot::Aim() {
     touch_.Walk(false);
     return;
   }
-  const glm::vec3 next = TouchDriver::Waypoint(feet, goal);
-  const glm::vec2 want = TouchDriver::Angles(next - feet);
-  const float yawError = TouchDriver::Wrap(want.y - facing.y);
-  touch_.Turn(yawError, -facing.x);
-  touch_.Walk(std::abs(yawError) < 30.f);
+  touch_.WalkTo(feet, facing, goal);
 }

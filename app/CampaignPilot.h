@@ -49,7 +49,6 @@ class CampaignPilot {
   engine::GameObject* Target(const glm::vec3& eye, glm::vec3& aimPoint);
   // Where to walk when nothing is to be shot; false to stand.
   bool Goal(const glm::vec3& feet, glm::vec3& goal);
-  bool ClearLine(const glm::vec3& eye, const glm::vec3& point, engine::GameObject* target) const;
   // Hostage rescue: an explosive drum beside the hostages' way that can be blown up now, with
   // the user and every hostage beyond its blast; a shot at it later, the enemy's or a stray one,
   // would take them all. Null when none.

@@ -41,7 +41,6 @@ class ShelterPilot {
   engine::GameObject* Target(const glm::vec3& eye, int tent, glm::vec3& aimPoint);
   // Where to walk when nothing is to be shot; false to stand.
   bool Goal(const glm::vec3& feet, int tent, glm::vec3& goal) const;
-  bool ClearLine(const glm::vec3& eye, const glm::vec3& point, engine::GameObject* target) const;
 
   TouchDriver touch_;
   float nextPressCheck_ = 0.f;

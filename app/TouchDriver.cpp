@@ -29,6 +29,14 @@ constexpr float kAnchorFollow = 0.35f;
 constexpr float kFallbackDragSpeed = 80.f / 7500.f;
 constexpr float kDragExponent = 1.35f;
 constexpr float kMaxTurnPerFrame = 6.f;
+// The walk: joystick held while the next corner is this close to straight ahead (degrees).
+constexpr float kWalkCone = 30.f;
+// Less headway than this (metres) in this long (seconds) means the body is caught; it then
+// makes for the nearest corner (beyond the second distance) for the third time.
+constexpr float kHeadway = 0.3f;
+constexpr float kCaughtTime = 1.f;
+constexpr float kNearCorner = 0.2f;
+constexpr float kDetourTime = 1.f;
 
 // The drag as the game turns it now: degrees per shaped unit (from the player's sensitivity)
 // and screen units per pixel on each axis.
@@ -75,13 +83,32 @@ glm::vec2 TouchDriver::Angles(const glm::vec3& d) {
   return {pitch, yaw};
 }
 
-glm::vec3 TouchDriver::Waypoint(const glm::vec3& from, const glm::vec3& to) {
+glm::vec3 TouchDriver::Waypoint(const glm::vec3& from, const glm::vec3& to, float beyond) {
   engine::NavMeshPath path;
   if (!engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, path)) return to;
   for (const glm::vec3& corner : path.corners)
-    if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(from.x, from.z)) > 1.f)
+    if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(from.x, from.z)) > beyond)
       return corner;
   return to;
+}
+
+void TouchDriver::WalkTo(const glm::vec3& feet, const glm::vec2& facing, const glm::vec3& goal) {
+  const float now = engine::Time::time;
+  const bool headway =
+      glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(headwayAt_.x, headwayAt_.z)) > kHeadway;
+  // Standing to turn is no lack of headway.
+  if (!stickDown_ || headway) {
+    headwayAt_ = feet;
+    headwayTime_ = now;
+  } else if (now - headwayTime_ > kCaughtTime) {
+    detourUntil_ = now + kDetourTime;
+    headwayAt_ = feet;
+    headwayTime_ = now;
+  }
+  const glm::vec3 next = Waypoint(feet, goal, now < detourUntil_ ? kNearCorner : 1.f);
+  const float yawError = Wrap(Angles(next - feet).y - facing.y);
+  Turn(yawError, -facing.x);
+  Walk(std::abs(yawError) < kWalkCone);
 }
 
 void TouchDriver::Release() {
