@@ -31,8 +31,8 @@ constexpr float kDragExponent = 1.35f;
 constexpr float kMaxTurnPerFrame = 6.f;
 // The walk: joystick held while the next corner is this close to straight ahead (degrees).
 constexpr float kWalkCone = 30.f;
-// Less headway than this (metres) in this long (seconds) means the body is caught; it then
-// makes for the nearest corner (beyond the second distance) for the third time.
+// Less headway than kHeadway metres in kCaughtTime seconds means the body is caught on an edge;
+// for kDetourTime seconds it then makes for the path's nearest corner beyond kNearCorner.
 constexpr float kHeadway = 0.3f;
 constexpr float kCaughtTime = 1.f;
 constexpr float kNearCorner = 0.2f;
