@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PilotSight.h"
 #include "combat/AmmoManager.h"
 #include "combat/MonsterController.h"
 #include "combat/PlayersHealthManager.h"
@@ -59,24 +60,7 @@ void Autopilot::PressButtons() {
     Press("NoAdOkayButton");
   }
   if (game->IsGameFinished) {
-    // A look at the scoreboard, then the rewards: ask for the doubling, and continue once it
-    // has been paid (its button gone) or refused.
-    if (ShownFor("ScoreboardContinueButton", kReadTime)) Press("ScoreboardContinueButton");
-    if (ShownFor("LevelResultContinueButton", kReadTime)) Press("LevelResultContinueButton");
-    if (!doublingAsked_ && ShownFor("DoubleRewardButton", kReadTime) && Press("DoubleRewardButton"))
-      doublingAsked_ = true;
-    Press("NoAdsOkayButton");
-    const bool doublingPending = ShownFor("DoubleRewardButton", 0.f);
-    const bool popupRead =
-        !ShownFor("RewardEarnedObject", 0.f) || ShownFor("RewardEarnedObject", kReadTime);
-    if (!continued_ && !doublingPending && popupRead && ShownFor("NewGameButton", kReadTime) &&
-        Press("NewGameButton"))
-      continued_ = true;
-    // After the payout the unlock progress shows what the next wins buy; read it and go on.
-    if (continued_ && ShownFor("UnlockNextButton", kReadTime)) Press("UnlockNextButton");
-    // After a campaign level, the team-match announcement: on with the campaign.
-    if (continued_ && ShownFor("ContinueCampaignButton", kReadTime))
-      Press("ContinueCampaignButton");
+    endScreens_.Press(buttons_, true);
     return;
   }
 
@@ -94,16 +78,6 @@ void Autopilot::PressButtons() {
         Press("ReloadButton");
 }
 
-bool Autopilot::ClearLine(const glm::vec3& eye, const MonsterController& target) const {
-  const glm::vec3 chest = target.transform()->position() + glm::vec3(0.f, kChestHeight, 0.f);
-  engine::RaycastHit hit;
-  if (!engine::Physics::Linecast(
-          eye, chest, hit, ~(1u << Constants::SnapLayer) & engine::Physics::DefaultRaycastLayers))
-    return true;
-  engine::Transform* t = hit.transform();
-  return t && (t == target.transform() || t->IsChildOf(target.transform()));
-}
-
 MonsterController* Autopilot::NearestOpponent(const glm::vec3& eye, bool needClearLine) const {
   auto* modes = GameModeManager::GetInstance();
   if (!modes) return nullptr;
@@ -115,7 +89,11 @@ MonsterController* Autopilot::NearestOpponent(const glm::vec3& eye, bool needCle
     if (!mc || mc->IsDead()) continue;
     const float d = glm::distance(eye, g->transform()->position());
     if (d >= bestDistance) continue;
-    if (needClearLine && (d > kSightRange || !ClearLine(eye, *mc))) continue;
+    if (needClearLine &&
+        (d > kSightRange ||
+         !pilot_sight::ClearLine(
+             eye, g->transform()->position() + glm::vec3(0.f, kChestHeight, 0.f), g.get())))
+      continue;
     best = mc;
     bestDistance = d;
   }
@@ -195,9 +173,5 @@ void Autopilot::Drive() {
     }
     goal = nearest->transform()->position();
   }
-  const glm::vec3 next = Touch::Waypoint(feet, goal);
-  const glm::vec2 want = Touch::Angles(next - feet);
-  const float yawError = Touch::Wrap(want.y - facing.y);
-  touch_.Turn(yawError, -facing.x);
-  touch_.Walk(std::abs(yawError) < 30.f);
+  touch_.WalkTo(feet, facing, goal);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ButtonPresser.h"
+#include "EndScreenPresser.h"
 
 #include <map>
 #include <string>
@@ -37,14 +38,12 @@ class Autopilot {
   bool ShownFor(const char* name, float seconds) { return buttons_.ShownFor(name, seconds); }
   void Drive();
   MonsterController* NearestOpponent(const glm::vec3& from, bool needClearLine) const;
-  bool ClearLine(const glm::vec3& eye, const MonsterController& target) const;
   // The far end of the route the user started on, until reached; false after.
   bool RouteGoal(const glm::vec3& feet, glm::vec3& goal);
 
   float nextPressCheck_ = 0.f;
   ButtonPresser buttons_;
-  bool doublingAsked_ = false;
-  bool continued_ = false;
+  EndScreenPresser endScreens_;
   // Touches: the joystick, the view drag and the shoot area each keep one finger.
   TouchDriver touch_;
   engine::Ref<engine::Camera> camera_;

@@ -7,6 +7,7 @@
 #include "CampaignPilot.h"
 #include "LevelPilot.h"
 #include "PlayReport.h"
+#include "SavedStateBoot.h"
 #include "ShelterPilot.h"
 #include "combat/MonsterController.h"
 #include "core/Constants.h"
@@ -27,7 +28,6 @@
 #include "match/LevelDifficultyManager.h"
 #include "match/MapPartsManager.h"
 #include "scenes/BuildList.h"
-#include "scenes/PersistentDataPrefab.h"
 
 namespace {
 using L = LevelDetailsForCampaign;
@@ -81,19 +81,11 @@ int InUseGunOf(L::Gun gun) {
   return -1;
 }
 
-bool AnnouncedSound(std::string_view clip, std::string_view source) {
-  return source.find("VoiceOver") != std::string_view::npos ||
-         source.find("Timer") != std::string_view::npos ||
-         clip.find("Tick") != std::string_view::npos;
-}
-
-std::uint64_t Fnv1a(std::string_view text) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
+// The level table the main menu keeps for the run.
+void PlaceLevelTable() {
+  engine::GameObject* levels = engine::GameObject::Create("LevelsList");
+  CampaignLevelsData::Load(static_cast<int>(GunCatalogueData::Load().guns.size())).AddTo(levels);
+  levels->AddComponent<LevelsListManager>();
 }
 
 int HighestLevel() {
@@ -119,17 +111,7 @@ bool CampaignSession::Begin() {
   }
   engine::Random::InitState(options_.seed);
   BuildList::Register();
-  engine::SceneManager::RegisterScene(std::string(kBootScene), [](engine::Scene&) {
-    engine::Instantiate(PersistentDataPrefab::Make());
-    PersistentDataPrefab::PlaceLoaders();
-    // The level table the main menu keeps for the run.
-    engine::GameObject* levels = engine::GameObject::Create("LevelsList");
-    CampaignLevelsData::Load(static_cast<int>(GunCatalogueData::Load().guns.size())).AddTo(levels);
-    levels->AddComponent<LevelsListManager>();
-  });
-  engine::SceneManager::LoadScene(kBootScene);
-  engine::Runtime::Get().Frame(kStep);
-  RemoteValueFetch::FetchDataFromRemote();
+  BootSavedState(kBootScene, PlaceLevelTable);
 
   LevelsListManager* table = LevelsListManager::GetInstance();
   L* record = table ? table->LevelAt(options_.level) : nullptr;
@@ -184,7 +166,7 @@ bool CampaignSession::Begin() {
     pilot_ = std::make_unique<LevelPilotOf<CampaignPilot>>(
         static_cast<CampaignPilot::Mission>(mode_), options_.lose);
   engine::SceneManager::LoadScene(Constants::GameComponentsScene);
-  report_->SetSoundFilter(AnnouncedSound);
+  report_->SetSoundFilter(PlayReport::AnnouncedSound);
   wallStart_ = std::chrono::steady_clock::now();
   return true;
 }
@@ -238,7 +220,7 @@ PlayResult CampaignSession::Finish() {
   result.summary = endState_ + "highest " + std::to_string(highest) + "\nwallet " +
                    std::to_string(RemoteValueFetch::TotalCash) + " cash " +
                    std::to_string(RemoteValueFetch::TotalGold) + " gold\n";
-  result.hash = Fnv1a(result.summary);
+  result.hash = PlayReport::Hash(result.summary);
   std::fprintf(out_, "Level hash: %016llx\n", static_cast<unsigned long long>(result.hash));
   std::fprintf(out_, "Rewards shown: %s; match saved: %s\n", rewardsShown_ ? "yes" : "no",
                saved ? "yes" : "no");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PilotSight.h"
 #include "combat/AmmoManager.h"
 #include "combat/JoyStickTouchManager.h"
 #include "combat/MonsterController.h"
@@ -10,6 +11,8 @@
 #include "combat/WeaponSwitch.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshPath.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/presentation/Camera.h"
@@ -51,15 +54,28 @@ constexpr float kMaxAimTolerance = 2.f;
 // Hostage rescue: close enough to the rescue point, and how far the hostages may trail.
 constexpr float kAtRescuePoint = 1.5f;
 constexpr float kWaitForHostages = 10.f;
+// An explosive drum this close to the hostages' way is blown up before they pass it, from
+// beyond its blast (plus this margin) for the user and every hostage.
+constexpr float kDrumNearTheWay = 8.f;
+constexpr float kBlastMargin = 1.f;
+constexpr float kDrumCentre = 0.5f;
 // The first level of each type asks for these, each by its OK once read.
 constexpr const char* kGuideAnswers[] = {"SetCursorOkayButton", "DragGuideOkayButton",
                                          "ArrowGuideOkayButton", "ShootGuideOkayButton"};
 
-MonsterController* LiveSoldier(engine::GameObject* g) {
-  if (!g || !g->activeInHierarchy()) return nullptr;
-  auto* mc = g->GetComponent<MonsterController>();
-  return mc && !mc->IsDead() ? mc : nullptr;
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+  return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
+
+// How far `p` lies from the segment a-b, on the ground.
+float FlatDistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
+  const glm::vec2 q(p.x, p.z), u(a.x, a.z), v(b.x, b.z);
+  const glm::vec2 ab = v - u;
+  const float length2 = glm::dot(ab, ab);
+  const float t = length2 > 0.f ? std::clamp(glm::dot(q - u, ab) / length2, 0.f, 1.f) : 0.f;
+  return glm::distance(q, u + t * ab);
+}
+
 }  // namespace
 
 void CampaignPilot::Step() {
@@ -69,25 +85,6 @@ void CampaignPilot::Step() {
     PressButtons();
   }
   Drive();
-}
-
-void CampaignPilot::PressEndScreens() {
-  if (ShownFor("ScoreboardContinueButton", kReadTime)) Press("ScoreboardContinueButton");
-  if (ShownFor("LevelResultContinueButton", kReadTime)) Press("LevelResultContinueButton");
-  if (!lose_ && !doublingAsked_ && ShownFor("DoubleRewardButton", kReadTime) &&
-      Press("DoubleRewardButton"))
-    doublingAsked_ = true;
-  Press("NoAdsOkayButton");
-  const bool doublingPending = !lose_ && ShownFor("DoubleRewardButton", 0.f);
-  const bool popupRead =
-      !ShownFor("RewardEarnedObject", 0.f) || ShownFor("RewardEarnedObject", kReadTime);
-  if (!continued_ && !doublingPending && popupRead && ShownFor("NewGameButton", kReadTime) &&
-      Press("NewGameButton"))
-    continued_ = true;
-  if (continued_ && ShownFor("UnlockNextButton", kReadTime)) Press("UnlockNextButton");
-  // After a campaign level: the team match's announcement, once; the pilot stays on the
-  // campaign.
-  if (continued_ && ShownFor("ContinueCampaignButton", kReadTime)) Press("ContinueCampaignButton");
 }
 
 void CampaignPilot::PressButtons() {
@@ -114,7 +111,8 @@ void CampaignPilot::PressButtons() {
     Press("NoAdOkayButton");
   }
   if (game->IsGameFinished) {
-    PressEndScreens();
+    // A lost level's rewards are not worth a video.
+    endScreens_.Press(buttons_, !lose_);
     return;
   }
   if (!game->GamePlayStarted || game->IsUserDead || !game->Player) return;
@@ -135,16 +133,6 @@ void CampaignPilot::PressButtons() {
         Press("ReloadButton");
 }
 
-bool CampaignPilot::ClearLine(const glm::vec3& eye, const glm::vec3& point,
-                              engine::GameObject* target) const {
-  engine::RaycastHit hit;
-  if (!engine::Physics::Linecast(
-          eye, point, hit, ~(1u << Constants::SnapLayer) & engine::Physics::DefaultRaycastLayers))
-    return true;
-  engine::Transform* t = hit.transform();
-  return t && (t == target->transform() || t->IsChildOf(target->transform()));
-}
-
 engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPoint) {
   engine::GameObject* best = nullptr;
   float bestDistance = 1e9f;
@@ -152,7 +140,7 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
     const glm::vec3 point = g->transform()->position() + glm::vec3(0.f, height, 0.f);
     // The one being aimed at is kept while it can be shot.
     const float d = g == locked_.get() ? 0.f : glm::distance(eye, point);
-    if (d >= bestDistance || d > range || !ClearLine(eye, point, g)) return;
+    if (d >= bestDistance || d > range || !pilot_sight::ClearLine(eye, point, g)) return;
     best = g;
     bestDistance = d;
     aimPoint = point;
@@ -177,13 +165,16 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
         if (best) return best;
       }
       if (auto* places = HostageTutorialEnemiesPosition::GetInstance();
-          places && LiveSoldier(places->_enemy.get())) {
+          places && pilot_sight::LiveSoldier(places->_enemy.get())) {
         // It may stand behind low cover: the head when the chest is hidden.
         consider(places->_enemy.get(), kChestHeight, kSightRange);
         if (!best) consider(places->_enemy.get(), kHeadHeight, kSightRange);
       }
-      if (LiveSoldier(level->GuardEnemy.get()))
+      if (pilot_sight::LiveSoldier(level->GuardEnemy.get()))
         consider(level->GuardEnemy.get(), kChestHeight, kSightRange);
+      else if (!lose_)
+        if (engine::GameObject* drum = DrumOnTheWay(*level))
+          consider(drum, kDrumCentre, kSightRange);
       break;
     }
     case Mission::Safeguard:
@@ -195,8 +186,40 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
   const float range = mission_ == Mission::Hostage ? kCloseRange : kSightRange;
   if (auto* modes = GameModeManager::GetInstance())
     for (const auto& g : modes->OpponentsTeam)
-      if (LiveSoldier(g.get())) consider(g.get(), kChestHeight, range);
+      if (pilot_sight::LiveSoldier(g.get())) consider(g.get(), kChestHeight, range);
   return best;
+}
+
+engine::GameObject* CampaignPilot::DrumOnTheWay(const RescueHostessLevel& level) const {
+  auto* game = GameManager::GetInstance();
+  if (!game || !game->Player || !level._destinationObject) return nullptr;
+  const glm::vec3 feet = game->Player->transform()->position();
+  std::vector<engine::GameObject*> drums =
+      engine::GameObject::FindGameObjectsWithTag(Constants::Explosive);
+  if (drums.empty()) return nullptr;
+  // The hostages walk behind the user, along the user's way to the rescue point.
+  engine::NavMeshPath path;
+  std::vector<glm::vec3> way{feet};
+  if (engine::NavMesh::CalculatePath(feet, level._destinationObject->transform()->position(),
+                                     engine::NavMesh::AllAreas, path))
+    way.insert(way.end(), path.corners.begin(), path.corners.end());
+  else
+    way.push_back(level._destinationObject->transform()->position());
+  const float clearance = game->ExplosionDeathRaius + kBlastMargin;
+  for (engine::GameObject* drum : drums) {
+    if (!drum || !drum->activeInHierarchy()) continue;
+    const glm::vec3 at = drum->transform()->position();
+    bool near = false;
+    for (std::size_t i = 1; i < way.size() && !near; ++i)
+      near = FlatDistanceToSegment(at, way[i - 1], way[i]) < kDrumNearTheWay;
+    if (!near || glm::distance(at, feet) < clearance) continue;
+    const bool hostageClose =
+        std::any_of(level.AllHostages.begin(), level.AllHostages.end(), [&](const auto& h) {
+          return h && !h->IsDead && glm::distance(h->transform()->position(), at) < clearance;
+        });
+    if (!hostageClose) return drum;
+  }
+  return nullptr;
 }
 
 bool CampaignPilot::Goal(const glm::vec3& feet, glm::vec3& goal) {
@@ -206,14 +229,14 @@ bool CampaignPilot::Goal(const glm::vec3& feet, glm::vec3& goal) {
   if (auto* tutorial = HostageRescueTutorial::GetInstance(); tutorial && tutorial->Running()) {
     auto* places = HostageTutorialEnemiesPosition::GetInstance();
     // The lone enemy first: until it falls the player may only look.
-    if (places && LiveSoldier(places->_enemy.get())) return false;
+    if (places && pilot_sight::LiveSoldier(places->_enemy.get())) return false;
     if (places && places->GreenCircle && places->GreenCircle->activeInHierarchy()) {
       goal = places->GreenCircle->transform()->position();
       return true;
     }
     if (ShownFor("ArrowGuidePanel", 0.f)) return false;
   }
-  if (engine::GameObject* guard = level->GuardEnemy.get(); LiveSoldier(guard)) {
+  if (engine::GameObject* guard = level->GuardEnemy.get(); pilot_sight::LiveSoldier(guard)) {
     goal = guard->transform()->position();
     return true;
   }
@@ -225,7 +248,7 @@ bool CampaignPilot::Goal(const glm::vec3& feet, glm::vec3& goal) {
     engine::GameObject* trigger = engine::GameObject::Find("GateTrigger");
     if (!trigger) return false;
     goal = trigger->transform()->position();
-    return glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(goal.x, goal.z)) > 0.5f;
+    return FlatDistance(feet, goal) > 0.5f;
   }
   if (lose_) return false;
   // Lead the way, waiting for any hostage left far behind.
@@ -234,7 +257,7 @@ bool CampaignPilot::Goal(const glm::vec3& feet, glm::vec3& goal) {
       return false;
   if (!level->_destinationObject) return false;
   goal = level->_destinationObject->transform()->position();
-  return glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(goal.x, goal.z)) > kAtRescuePoint;
+  return FlatDistance(feet, goal) > kAtRescuePoint;
 }
 
 bool CampaignPilot::ZoomedFully() {
@@ -324,9 +347,5 @@ void CampaignPilot::Aim() {
     touch_.Walk(false);
     return;
   }
-  const glm::vec3 next = TouchDriver::Waypoint(feet, goal);
-  const glm::vec2 want = TouchDriver::Angles(next - feet);
-  const float yawError = TouchDriver::Wrap(want.y - facing.y);
-  touch_.Turn(yawError, -facing.x);
-  touch_.Walk(std::abs(yawError) < 30.f);
+  touch_.WalkTo(feet, facing, goal);
 }

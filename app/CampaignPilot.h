@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ButtonPresser.h"
+#include "EndScreenPresser.h"
 
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 #include "TouchDriver.h"
 #include "engine/core/Object.h"
 
+class RescueHostessLevel;
 namespace engine {
 class Camera;
 class GameObject;
@@ -19,7 +21,8 @@ class GameObject;
 // Plays one campaign level as a player would, through the touch controls and button presses by
 // object name only; it reads the game's state to decide, never to act.
 // To win: sniper, scope and shoot each target; hostage rescue, shoot the guard, walk into the
-// prison gate, open it, and lead the hostages to the rescue point; safeguard, shoot the
+// prison gate, open it, blow up from afar any explosive drum beside the way, and lead the
+// hostages to the rescue point; safeguard, shoot the
 // attackers until the goal. To lose: sniper, wait out the clock; hostage rescue, shoot two
 // hostages once they are out; safeguard, wound one attacker and then stand, declining every
 // offer, until the last life is gone. The first level of each type adds its guides: each panel
@@ -37,7 +40,6 @@ class CampaignPilot {
 
  private:
   void PressButtons();
-  void PressEndScreens();
   bool Press(const char* name) { return buttons_.Press(name); }
   bool ShownFor(const char* name, float seconds) { return buttons_.ShownFor(name, seconds); }
   void Drive();
@@ -47,14 +49,17 @@ class CampaignPilot {
   engine::GameObject* Target(const glm::vec3& eye, glm::vec3& aimPoint);
   // Where to walk when nothing is to be shot; false to stand.
   bool Goal(const glm::vec3& feet, glm::vec3& goal);
-  bool ClearLine(const glm::vec3& eye, const glm::vec3& point, engine::GameObject* target) const;
+  // Hostage rescue: an explosive drum beside the hostages' way that can be blown up now, with
+  // the user and every hostage beyond its blast; a shot at it later, the enemy's or a stray one,
+  // would take them all. Null when none.
+  engine::GameObject* DrumOnTheWay(const RescueHostessLevel& level) const;
 
   Mission mission_;
   bool lose_;
   TouchDriver touch_;
   float nextPressCheck_ = 0.f;
   ButtonPresser buttons_;
-  bool doublingAsked_ = false, continued_ = false;
+  EndScreenPresser endScreens_;
   engine::Ref<engine::Camera> camera_;
   // The safeguard loss: the one attacker wounded, after which nothing is shot.
   bool wounded_ = false;

@@ -14,6 +14,7 @@
 #include "MenuPilot.h"
 #include "MenuTour.h"
 #include "PlayReport.h"
+#include "SavedStateBoot.h"
 #include "ShelterPilot.h"
 #include "combat/MonsterController.h"
 #include "combat/WhoKillsWhomDisplay.h"
@@ -38,7 +39,6 @@
 #include "match/RainAndSnowModeManagerGameStarter.h"
 #include "match/UIManagerGameplay.h"
 #include "scenes/BuildList.h"
-#include "scenes/PersistentDataPrefab.h"
 #include "scenes/SceneServices.h"
 
 namespace {
@@ -208,22 +208,6 @@ void PrintChanges(std::FILE* out, const SavedState& before, const SavedState& af
   if (changes == 0) std::fprintf(out, "  nothing changed\n");
 }
 
-bool AnnouncedSound(std::string_view clip, std::string_view source) {
-  // The announcer, the match's sound manager and the clock; not every shot and step.
-  return source.find("VoiceOver") != std::string_view::npos ||
-         source.find("Timer") != std::string_view::npos ||
-         clip.find("Tick") != std::string_view::npos;
-}
-
-std::uint64_t Fnv1a(std::string_view text) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
 // Each soldier's tally, the HUD's counters and the winner, as the match ends.
 std::string EndState() {
   std::string s;
@@ -355,7 +339,7 @@ bool PlaySession::CheckLocks() const {
 bool PlaySession::Begin() {
   if (!CheckOptions()) return false;
   engine::Random::InitState(options_.seed);
-  report_->SetSoundFilter(AnnouncedSound);
+  report_->SetSoundFilter(PlayReport::AnnouncedSound);
   return options_.direct ? BeginDirect() : BeginMenus();
 }
 
@@ -364,15 +348,7 @@ bool PlaySession::BeginDirect() {
   const std::string weather = WeatherOf(options_, *map);
   pilot_ = MakeLevelPilot(options_);
   BuildList::Register();
-  engine::SceneManager::RegisterScene(std::string(kBootScene), [](engine::Scene&) {
-    scenes::PlaceResolutionSetter();
-    engine::Instantiate(PersistentDataPrefab::Make());
-    PersistentDataPrefab::PlaceLoaders();
-  });
-  engine::SceneManager::LoadScene(kBootScene);
-  engine::Runtime::Get().Frame(kStep);
-  // The ledger, as the main menu loads it.
-  RemoteValueFetch::FetchDataFromRemote();
+  BootSavedState(kBootScene, scenes::PlaceResolutionSetter);
   before_ = std::make_unique<SavedState>(ReadSavedState());
 
   // What the map screens leave for the match.
@@ -520,7 +496,7 @@ PlayResult PlaySession::Finish() {
   }
   result.summary = kills_ + endState_ + "wallet " + std::to_string(RemoteValueFetch::TotalCash) +
                    " cash " + std::to_string(RemoteValueFetch::TotalGold) + " gold\n";
-  result.hash = Fnv1a(result.summary);
+  result.hash = PlayReport::Hash(result.summary);
   const bool rewarded = matchesDone_ > 0 && allRewarded_;
   const bool saved = matchesDone_ > 0 && allSaved_;
   std::fprintf(out_, "Match hash: %016llx\n", static_cast<unsigned long long>(result.hash));

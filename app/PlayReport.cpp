@@ -6,6 +6,21 @@
 #include "engine/presentation/AudioLog.h"
 #include "engine/ui/UiDump.h"
 
+bool PlayReport::AnnouncedSound(std::string_view clip, std::string_view source) {
+  return source.find("VoiceOver") != std::string_view::npos ||
+         source.find("Timer") != std::string_view::npos ||
+         clip.find("Tick") != std::string_view::npos;
+}
+
+std::uint64_t PlayReport::Hash(std::string_view text) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
 PlayReport::PlayReport(std::FILE* out, float sampleSeconds)
     : out_(out), sampleSeconds_(sampleSeconds) {}
 

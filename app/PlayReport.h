@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -18,6 +19,11 @@ class PlayReport {
 
   explicit PlayReport(std::FILE* out, float sampleSeconds = 0.25f);
   void SetSoundFilter(SoundFilter filter) { soundFilter_ = std::move(filter); }
+  // The sounds a run announces: the announcer, the match's sound manager and the clock; not
+  // every shot and step.
+  static bool AnnouncedSound(std::string_view clip, std::string_view source);
+  // The 64-bit FNV-1a hash of a run's summary.
+  static std::uint64_t Hash(std::string_view text);
 
   // Call after each frame.
   void Observe();

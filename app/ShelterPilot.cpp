@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PilotSight.h"
 #include "combat/AmmoManager.h"
 #include "combat/MonsterController.h"
 #include "combat/PlayersHealthManager.h"
@@ -42,12 +43,6 @@ constexpr int kFiresPerTent = 2;
 // Into the circle's trigger, not just beside it.
 constexpr float kInCircle = 0.3f;
 
-MonsterController* LiveSoldier(engine::GameObject* g) {
-  if (!g || !g->activeInHierarchy()) return nullptr;
-  auto* mc = g->GetComponent<MonsterController>();
-  return mc && !mc->IsDead() ? mc : nullptr;
-}
-
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
   return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
@@ -69,25 +64,6 @@ void ShelterPilot::Step() {
     PressButtons();
   }
   Drive();
-}
-
-void ShelterPilot::PressEndScreens() {
-  if (ShownFor("ScoreboardContinueButton", kReadTime)) Press("ScoreboardContinueButton");
-  if (ShownFor("LevelResultContinueButton", kReadTime)) Press("LevelResultContinueButton");
-  // A lost level's rewards are not worth a video: its doubling offer is left standing.
-  const bool won = GameManager::IsGameWon;
-  if (won && !doublingAsked_ && ShownFor("DoubleRewardButton", kReadTime) &&
-      Press("DoubleRewardButton"))
-    doublingAsked_ = true;
-  Press("NoAdsOkayButton");
-  const bool doublingPending = won && ShownFor("DoubleRewardButton", 0.f);
-  const bool popupRead =
-      !ShownFor("RewardEarnedObject", 0.f) || ShownFor("RewardEarnedObject", kReadTime);
-  if (!continued_ && !doublingPending && popupRead && ShownFor("NewGameButton", kReadTime) &&
-      Press("NewGameButton"))
-    continued_ = true;
-  if (continued_ && ShownFor("UnlockNextButton", kReadTime)) Press("UnlockNextButton");
-  if (continued_ && ShownFor("ContinueCampaignButton", kReadTime)) Press("ContinueCampaignButton");
 }
 
 void ShelterPilot::PressFire() {
@@ -117,7 +93,8 @@ void ShelterPilot::PressButtons() {
     Press("NoAdOkayButton");
   }
   if (game->IsGameFinished) {
-    PressEndScreens();
+    // A lost level's rewards are not worth a video: its doubling offer is left standing.
+    endScreens_.Press(buttons_, GameManager::IsGameWon);
     return;
   }
   if (!game->GamePlayStarted || game->IsUserDead || !game->Player) return;
@@ -161,16 +138,6 @@ int ShelterPilot::NextTent(const glm::vec3& feet) {
   return best;
 }
 
-bool ShelterPilot::ClearLine(const glm::vec3& eye, const glm::vec3& point,
-                             engine::GameObject* target) const {
-  engine::RaycastHit hit;
-  if (!engine::Physics::Linecast(
-          eye, point, hit, ~(1u << Constants::SnapLayer) & engine::Physics::DefaultRaycastLayers))
-    return true;
-  engine::Transform* t = hit.transform();
-  return t && (t == target->transform() || t->IsChildOf(target->transform()));
-}
-
 engine::GameObject* ShelterPilot::Target(const glm::vec3& eye, int tent, glm::vec3& aimPoint) {
   engine::GameObject* best = nullptr;
   float bestDistance = 1e9f;
@@ -178,7 +145,7 @@ engine::GameObject* ShelterPilot::Target(const glm::vec3& eye, int tent, glm::ve
     const glm::vec3 point = g->transform()->position() + glm::vec3(0.f, kChestHeight, 0.f);
     // The one being aimed at is kept while it can be shot.
     const float d = g == locked_.get() ? 0.f : glm::distance(eye, point);
-    if (d >= bestDistance || d > range || !ClearLine(eye, point, g)) return;
+    if (d >= bestDistance || d > range || !pilot_sight::ClearLine(eye, point, g)) return;
     best = g;
     bestDistance = d;
     aimPoint = point;
@@ -186,12 +153,12 @@ engine::GameObject* ShelterPilot::Target(const glm::vec3& eye, int tent, glm::ve
   if (auto* manager = FireModeManager::GetInstance()) {
     // The next tent's guard at any distance in sight; the others only as they come close.
     for (std::size_t i = 0; i < manager->_guardsMade.size(); ++i)
-      if (engine::GameObject* g = manager->_guardsMade[i].get(); LiveSoldier(g))
+      if (engine::GameObject* g = manager->_guardsMade[i].get(); pilot_sight::LiveSoldier(g))
         consider(g, static_cast<int>(i) == tent ? kSightRange : kCloseRange);
   }
   if (auto* modes = GameModeManager::GetInstance())
     for (const auto& g : modes->OpponentsTeam)
-      if (LiveSoldier(g.get())) consider(g.get(), kCloseRange);
+      if (pilot_sight::LiveSoldier(g.get())) consider(g.get(), kCloseRange);
   return best;
 }
 
@@ -200,7 +167,8 @@ bool ShelterPilot::Goal(const glm::vec3& feet, int tent, glm::vec3& goal) const 
   if (!manager || tent < 0) return false;
   const auto index = static_cast<std::size_t>(tent);
   if (index < manager->_guardsMade.size())
-    if (engine::GameObject* guard = manager->_guardsMade[index].get(); LiveSoldier(guard)) {
+    if (engine::GameObject* guard = manager->_guardsMade[index].get();
+        pilot_sight::LiveSoldier(guard)) {
       goal = guard->transform()->position();
       return true;
     }
@@ -257,9 +225,5 @@ void ShelterPilot::Drive() {
     touch_.Walk(false);
     return;
   }
-  const glm::vec3 next = TouchDriver::Waypoint(feet, goal);
-  const glm::vec2 want = TouchDriver::Angles(next - feet);
-  const float yawError = TouchDriver::Wrap(want.y - facing.y);
-  touch_.Turn(yawError, -facing.x);
-  touch_.Walk(std::abs(yawError) < 30.f);
+  touch_.WalkTo(feet, facing, goal);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ButtonPresser.h"
+#include "EndScreenPresser.h"
 
 #include <map>
 #include <string>
@@ -29,7 +30,6 @@ class ShelterPilot {
 
  private:
   void PressButtons();
-  void PressEndScreens();
   void PressFire();
   bool Press(const char* name) { return buttons_.Press(name); }
   bool ShownFor(const char* name, float seconds) { return buttons_.ShownFor(name, seconds); }
@@ -41,12 +41,11 @@ class ShelterPilot {
   engine::GameObject* Target(const glm::vec3& eye, int tent, glm::vec3& aimPoint);
   // Where to walk when nothing is to be shot; false to stand.
   bool Goal(const glm::vec3& feet, int tent, glm::vec3& goal) const;
-  bool ClearLine(const glm::vec3& eye, const glm::vec3& point, engine::GameObject* target) const;
 
   TouchDriver touch_;
   float nextPressCheck_ = 0.f;
   ButtonPresser buttons_;
-  bool doublingAsked_ = false, continued_ = false;
+  EndScreenPresser endScreens_;
   engine::Ref<engine::Camera> camera_;
   engine::Ref<engine::GameObject> locked_;
   // The circle of the burn view under way and the fire presses made in it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "combat/JoyStickTouchManager.h"
 #include "engine/Engine.h"
 #include "engine/input/InputDriver.h"
 #include "engine/navigation/NavMesh.h"
@@ -21,12 +22,36 @@ constexpr float kSwipeStep = 40.f;
 // Where a drag starts: no control lies there.
 constexpr glm::vec2 kDragStart{1000.f, 700.f};
 constexpr float kDragReach = 350.f;
-// The game's drag: the anchor follows the finger by this share a frame, and a finger offset d
-// (in pixels) turns the view by d^1.35 x this many degrees.
+// The game's drag: the anchor follows the finger by this share a frame, and a finger offset of
+// d screen units turns the view by d^1.35 x the drag speed in degrees. Without a touch manager
+// to read, a unit is a pixel and the speed that of the middle sensitivity.
 constexpr float kAnchorFollow = 0.35f;
-constexpr float kDegreesPerShapedPixel = 80.f / 7500.f;
+constexpr float kFallbackDragSpeed = 80.f / 7500.f;
 constexpr float kDragExponent = 1.35f;
 constexpr float kMaxTurnPerFrame = 6.f;
+// The walk: joystick held while the next corner is this close to straight ahead (degrees).
+constexpr float kWalkCone = 30.f;
+// Less headway than kHeadway metres in kCaughtTime seconds means the body is caught on an edge;
+// for kDetourTime seconds it then makes for the path's nearest corner beyond kNearCorner.
+constexpr float kHeadway = 0.3f;
+constexpr float kCaughtTime = 1.f;
+constexpr float kNearCorner = 0.2f;
+constexpr float kDetourTime = 1.f;
+
+// The drag as the game turns it now: degrees per shaped unit (from the player's sensitivity)
+// and screen units per pixel on each axis.
+struct DragScale {
+  float degreesPerUnit;
+  glm::vec2 unitsPerPixel;
+};
+
+DragScale LiveDrag() {
+  if (JoyStickTouchManager* touch = JoyStickTouchManager::GetInstance();
+      touch && touch->DragSpeed > 0.f && touch->_screenPositionInverse.x > 0.f &&
+      touch->_screenPositionInverse.y > 0.f)
+    return {touch->DragSpeed, touch->_screenPositionInverse};
+  return {kFallbackDragSpeed, glm::vec2(1.f)};
+}
 
 glm::vec2 CentreOf(std::string_view name) {
   engine::GameObject* g = engine::GameObject::Find(name);
@@ -58,13 +83,32 @@ glm::vec2 TouchDriver::Angles(const glm::vec3& d) {
   return {pitch, yaw};
 }
 
-glm::vec3 TouchDriver::Waypoint(const glm::vec3& from, const glm::vec3& to) {
+glm::vec3 TouchDriver::Waypoint(const glm::vec3& from, const glm::vec3& to, float beyond) {
   engine::NavMeshPath path;
   if (!engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, path)) return to;
   for (const glm::vec3& corner : path.corners)
-    if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(from.x, from.z)) > 1.f)
+    if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(from.x, from.z)) > beyond)
       return corner;
   return to;
+}
+
+void TouchDriver::WalkTo(const glm::vec3& feet, const glm::vec2& facing, const glm::vec3& goal) {
+  const float now = engine::Time::time;
+  const bool headway =
+      glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(headwayAt_.x, headwayAt_.z)) > kHeadway;
+  // Standing to turn is no lack of headway.
+  if (!stickDown_ || headway) {
+    headwayAt_ = feet;
+    headwayTime_ = now;
+  } else if (now - headwayTime_ > kCaughtTime) {
+    detourUntil_ = now + kDetourTime;
+    headwayAt_ = feet;
+    headwayTime_ = now;
+  }
+  const glm::vec3 next = Waypoint(feet, goal, now < detourUntil_ ? kNearCorner : 1.f);
+  const float yawError = Wrap(Angles(next - feet).y - facing.y);
+  Turn(yawError, -facing.x);
+  Walk(std::abs(yawError) < kWalkCone);
 }
 
 void TouchDriver::Release() {
@@ -126,12 +170,15 @@ void TouchDriver::Turn(float yawError, float pitchError) {
     dragDown_ = true;
     return;
   }
-  auto offsetFor = [](float degrees) {
+  const DragScale drag = LiveDrag();
+  auto offsetFor = [&drag](float degrees, float unitsPerPixel) {
     const float wanted = std::clamp(degrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
-    const float pixels = std::pow(std::abs(wanted) / kDegreesPerShapedPixel, 1.f / kDragExponent);
+    const float units = std::pow(std::abs(wanted) / drag.degreesPerUnit, 1.f / kDragExponent);
+    const float pixels = units / unitsPerPixel;
     return wanted < 0.f ? -pixels : pixels;
   };
-  dragFinger_ = dragAnchor_ + glm::vec2(offsetFor(yawError), -offsetFor(pitchError));
+  dragFinger_ = dragAnchor_ + glm::vec2(offsetFor(yawError, drag.unitsPerPixel.x),
+                                        -offsetFor(pitchError, drag.unitsPerPixel.y));
   engine::InputDriver::MoveTouch(kDragFinger, dragFinger_);
   dragAnchor_ += (dragFinger_ - dragAnchor_) * kAnchorFollow;
 }

@@ -13,6 +13,10 @@ class TouchDriver {
   // Holds the shoot area, or lets it go.
   void Shoot(bool hold);
   bool Shooting() const { return shootDown_; }
+  // Walks toward `goal` along the walkable path: turns toward its next corner (from `feet`,
+  // with the view's {pitch, yaw} `facing`) and holds the joystick while nearly facing it. A body
+  // caught on an edge (no headway for a while) makes for the path's nearest corner first.
+  void WalkTo(const glm::vec3& feet, const glm::vec2& facing, const glm::vec3& goal);
   // Lifts every finger.
   void Release();
   // One long sideways stroke across the screen, a step a frame: the view drag a guide asks for.
@@ -24,11 +28,14 @@ class TouchDriver {
   // Yaw and pitch (degrees, left-handed, y up) of a direction, as {pitch, yaw}.
   static glm::vec2 Angles(const glm::vec3& d);
   static float Wrap(float degrees);
-  // The next corner of the walkable path from `from` toward `to`.
-  static glm::vec3 Waypoint(const glm::vec3& from, const glm::vec3& to);
+  // The next corner of the walkable path from `from` toward `to`, at least `beyond` metres away.
+  static glm::vec3 Waypoint(const glm::vec3& from, const glm::vec3& to, float beyond = 1.f);
 
  private:
   bool stickDown_ = false, dragDown_ = false, shootDown_ = false;
   int slideStep_ = 0;
   glm::vec2 dragFinger_{0.f}, dragAnchor_{0.f};
+  // Where and when the walk last made headway, and until when it makes for the nearest corner.
+  glm::vec3 headwayAt_{0.f};
+  float headwayTime_ = 0.f, detourUntil_ = -1.f;
 };

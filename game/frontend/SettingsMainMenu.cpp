@@ -1,6 +1,5 @@
 #include "frontend/SettingsMainMenu.h"
 
-#include "core/FetchingAndUpdatingPlayerManagerMainMenu.h"
 #include "core/FileManagerMainMenu.h"
 #include "core/PlayerConstantDataMainMenu.h"
 #include "engine/core/ProcessStatics.h"
@@ -55,8 +54,8 @@ void SettingsMainMenu::EnsureLoaded() {
   float version = 0.f;
   bool read = FileManagerMainMenu::GetInstance().DeserializeAndGetData(
       record, version, std::string(PlayerConstantDataMainMenu::SETTINGSINFOPATH));
-  auto* player = FetchingAndUpdatingPlayerManagerMainMenu::GetInstance();
-  if (!read || (player && player->IsFirstGame)) {
+  // As the screen decides: only a file that does not read gives the defaults.
+  if (!read) {
     SettingsEditorData defaults = SettingsEditorData::Load();
     record = {defaults.controls, defaults.media};
   }

@@ -33,8 +33,8 @@ class SettingsMainMenu {
   // Whether the statics hold the player's settings (set from a record or loaded) in this run.
   static bool IsLoaded();
   // Fills the statics, if nothing has yet in this run, as the settings screen would when it
-  // starts: from the settings file, or from the authored defaults on a first run or when the
-  // file is missing or unreadable. Saving the statics before this would write zeros over the
+  // starts: from the settings file, or from the authored defaults when the file is missing or
+  // unreadable. Saving the statics before this would write zeros over the
   // player's settings.
   static void EnsureLoaded();
 };

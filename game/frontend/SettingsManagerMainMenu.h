@@ -20,6 +20,9 @@
 class SettingsManagerMainMenu : public engine::Component {
  public:
   enum class SettingPanels : std::int32_t { CONTROLS = 0, MEDIA = 1, USER_ACCOUNT = 2 };
+  // Starts before the rest of the main menu: the shared settings are read from the moment the
+  // menu runs.
+  static constexpr int kExecutionOrder = -200;
 
   // The settings file's record.
   struct SettingsWrapper {

@@ -13,7 +13,10 @@ namespace scenes {
 
 void FillSettingsPanel(MenuUi& ui, engine::GameObject& panel) {
   engine::Transform* root = panel.transform();
-  auto* screen = panel.AddComponent<SettingsManagerMainMenu>();
+  // The screen lives beside its hidden panel, on an object that is always active, so it starts
+  // (and fills the shared settings) when the main menu loads, not when the panel first opens.
+  engine::GameObject* holder = engine::GameObject::Create("SettingsScreen", root->parent());
+  auto* screen = holder->AddComponent<SettingsManagerMainMenu>();
   screen->SettingsPanel = &panel;
   screen->ControlsSelectionButton = ui.Button(root, "ControlsTab");
   screen->MediaSelectionButton = ui.Button(root, "MediaTab");

@@ -13,6 +13,8 @@
 #include "engine/ui/Slider.h"
 #include "frontend/ButtonPosition.h"
 #include "frontend/DisplayFPSSettings.h"
+#include "frontend/SettingsEditorData.h"
+#include "frontend/SettingsMainMenu.h"
 #include "frontend/SettingsManagerMainMenu.h"
 #include "frontend/UIPositionerScript.h"
 #include "platform/Services.h"
@@ -123,6 +125,34 @@ TEST_F(MenuPlacements, TheSettingsPanelHasItsTabsSlidersAndToggles) {
   float version = 0.f;
   EXPECT_TRUE(FileManagerMainMenu::GetInstance().DeserializeAndGetData(
       saved, version, std::string(PlayerConstantDataMainMenu::SETTINGSINFOPATH)));
+}
+
+TEST_F(MenuPlacements, TheMenuFillsTheSettingsAsItLoadsWhileTheirPanelIsHidden) {
+  // Every match reads the sensitivity: the stored one, or the authored default with no file,
+  // from the menu's first frames on, whether or not the player ever opens the settings.
+  using Wrapper = SettingsManagerMainMenu::SettingsWrapper;
+  const SettingsEditorData defaults = SettingsEditorData::Load();
+  const Wrapper stored{
+      {250, true, false},
+      {SettingsMainMenu::GraphicsQuality::LOW, SettingsMainMenu::FrameRate::FPS_LOW, 80, 30, 40}};
+  for (const bool withFile : {false, true}) {
+    SCOPED_TRACE(withFile ? "stored settings" : "no settings file");
+    SimulateRestart();
+    RegisterScenes();
+    platform::Services::Set<platform::ILocalization>(localization);
+    platform::Services::Set<platform::IAnalytics>(analytics);
+    if (withFile)
+      FileManagerMainMenu::GetInstance().SerializeAndSave(
+          stored, std::string(PlayerConstantDataMainMenu::SETTINGSINFOPATH), 1.f);
+    OpenMainMenu();
+    EXPECT_FALSE(Shown("SettingsPanel"));
+    const Wrapper& want = withFile ? stored : Wrapper{defaults.controls, defaults.media};
+    EXPECT_TRUE(SettingsMainMenu::IsLoaded());
+    EXPECT_EQ(SettingsMainMenu::SENSITIVITY, want.WrapperControlData.Sensitivity);
+    EXPECT_EQ(SettingsMainMenu::AUTO_FIRE, want.WrapperControlData.AutoFire);
+    EXPECT_EQ(SettingsMainMenu::MUSIC, want.WrapperMediaData.Music);
+    EXPECT_EQ(SettingsMainMenu::GRAPHICS_QUALITY, want.WrapperMediaData.GraphicsQuality);
+  }
 }
 
 TEST_F(MenuPlacements, TheLayoutEditorSavesTheControlsAndTheWatchdogStarts) {
