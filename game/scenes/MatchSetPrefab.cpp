@@ -30,9 +30,11 @@
 #include "match/LevelDifficultyData.h"
 #include "match/LevelDifficultyManager.h"
 #include "match/LevelManagerGamePlay.h"
+#include "match/MobilePostProcessing.h"
 #include "match/PostProcessingEffect.h"
 #include "match/StartGamePlayManager.h"
 #include "match/UIManagerGameplay.h"
+#include "match/ValuesForPostProcessingSetter.h"
 #include "match/WinnerDisplayManager.h"
 #include "scenes/BriefingPrefab.h"
 #include "scenes/ClockPrefab.h"
@@ -159,6 +161,9 @@ void Build(engine::GameObject& root) {
     shake->CameraHolderObject = Find(*rig, "CameraHolder");
     hud->RainDropMaterial = engine::Material::Create("RainDrops");
     camera->AddComponent<PostProcessingEffect>();
+    // The map's look: the map scene's reference settings, copied when the camera starts.
+    camera->AddComponent<MobilePostProcessing>();
+    camera->AddComponent<ValuesForPostProcessingSetter>();
   }
   if (engine::GameObject* holder = Find(*rig, "CameraHolder"))
     holder->AddComponent<CameraHolderShutController>();
