@@ -8,12 +8,14 @@
 #include "engine/Engine.h"
 #include "engine/presentation/Camera.h"
 #include "engine/presentation/Material.h"
+#include "engine/ui/UiDriver.h"
 #include "frontend/LevelsListManager.h"
 #include "match/CampaignLevelsData.h"
 #include "match/GameManager.h"
 #include "match/GameModeManager.h"
 #include "match/LevelDesigner.h"
 #include "match/MobilePostProcessing.h"
+#include "match/StartGamePlayManager.h"
 #include "match/ValuesForMobilePostProcessingGetter.h"
 #include "missions/HelicopterAndCarSounds.h"
 #include "missions/HostessLevelPositions.h"
@@ -64,6 +66,23 @@ class CampaignScenePlacements : public testing_support::EngineFixture {
         RunUntil([] { return GameObject::Find("GameComponentsBridge") != nullptr; }, 20.f, kDt));
     RunFrames(3, kDt);
   }
+  // Through the briefing and the start-of-match panel, until play runs.
+  void Play() {
+    ASSERT_TRUE(RunUntil(
+        [] {
+          return Named("MessageReceivedPanel") &&
+                 Named("MessageReceivedPanel")->activeInHierarchy();
+        },
+        20.f, kDt));
+    ASSERT_TRUE(engine::UiDriver::Press("OpenMessageButton"));
+    RunFrames(1, kDt);
+    ASSERT_TRUE(engine::UiDriver::Press("StartGameButton"));
+    RunFrames(1, kDt);
+    StartGamePlayManager::WaitForGameToStart = false;
+    if (auto* start = engine::FindObjectOfType<StartGamePlayManager>())
+      start->StartGamePlayPressedFromInfoPanel();
+    ASSERT_TRUE(RunUntil([] { return GameManager::GetInstance()->GamePlayStarted; }, 10.f, kDt));
+  }
   // The active object of that name anywhere under the persistent match root or the map.
   static GameObject* Named(const std::string& name) {
     for (engine::Scene* s : engine::Runtime::Get().scenesInSearchOrder())
@@ -97,6 +116,7 @@ TEST_F(CampaignScenePlacements, TheSafeguardLevelHidesTheJumpAndShowsTheSmallSho
 
 TEST_F(CampaignScenePlacements, TheGameplayCameraTakesTheMapsLookAndTheReferenceGoesDark) {
   Load(7);
+  Play();
   auto* getter = ValuesForMobilePostProcessingGetter::GetInstance();
   ASSERT_NE(getter, nullptr);
   EXPECT_FALSE(getter->ThisCamera->enabled());

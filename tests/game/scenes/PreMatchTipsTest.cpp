@@ -44,13 +44,14 @@ TEST_F(PreMatchTips, TheLoadingScreenShowsTheComingMatchsTipWithoutMovingItsTabl
   // A fresh install's next tip is the second of the table; only the match's own loading screen
   // stores the place, so both pre-match screens keep showing it.
   for (const char* scene : {"GameStarter", "SkinUnlock"}) {
-    GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
+    // The pre-match scene takes the mode from the stored setting when it starts.
     Open(scene);
+    GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
     EXPECT_EQ(TipShown(), "Move while shooting to dodge bullets.") << scene;
     EXPECT_FALSE(engine::Prefs::HasKey(TipsForGameManager::FourVsFourTipsIndexPrefs)) << scene;
 
-    GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
     Open(scene);
+    GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
     auto* level = engine::GameObject::Create("Level")->AddComponent<LevelDetailsForCampaign>();
     level->ModeForThisLevel = LevelDetailsForCampaign::LevelMode::SniperMode;
     LevelDesigner::CurrentLevelDetails = level;
