@@ -82,12 +82,13 @@ void AddImageEffectsReference(std::string_view map) {
   const nlohmann::json* settings = data.Object(data.root(), "", map, false);
   if (!settings) return;
   const std::string where(map);
+  // A setting the map leaves out keeps the effect's own starting value.
   for (auto [flag, key] :
        {std::pair{&look->Blur, "Blur"}, std::pair{&look->Bloom, "Bloom"},
         std::pair{&look->LUT, "LUT"}, std::pair{&look->ImageFiltering, "ImageFiltering"},
         std::pair{&look->ChromaticAberration, "ChromaticAberration"},
         std::pair{&look->Distortion, "Distortion"}, std::pair{&look->Vignette, "Vignette"}})
-    *flag = data.Bool(*settings, where, key, *flag);
+    if (settings->contains(key)) *flag = data.Bool(*settings, where, key, *flag);
   for (auto [value, key] :
        {std::pair{&look->BlurAmount, "BlurAmount"}, std::pair{&look->BloomAmount, "BloomAmount"},
         std::pair{&look->BloomDiffuse, "BloomDiffuse"},
@@ -102,7 +103,7 @@ void AddImageEffectsReference(std::string_view map) {
         std::pair{&look->LensDistortion, "LensDistortion"},
         std::pair{&look->VignetteAmount, "VignetteAmount"},
         std::pair{&look->VignetteSoftness, "VignetteSoftness"}})
-    *value = data.Float(*settings, where, key, *value, -10.f, 10.f);
+    if (settings->contains(key)) *value = data.Float(*settings, where, key, *value, -10.f, 10.f);
 }
 
 void AddVehicleSounds() {
