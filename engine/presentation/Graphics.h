@@ -37,7 +37,8 @@ class Graphics {
   static const std::vector<BlitRecord>& blits();
   static void ClearRecords();
 
-  static constexpr std::size_t kKeep = 10000;
+  // At most this many records are kept; the older half goes when it is reached.
+  static constexpr std::size_t kKeep = 1024;
 };
 
 }  // namespace engine

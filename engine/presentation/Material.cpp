@@ -132,6 +132,9 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
 std::vector<std::string> Material::shaderKeywords() const {
   return {keywords_.begin(), keywords_.end()};
 }
+void Material::CopyShaderKeywords(std::vector<std::string>& out) const {
+  out.assign(keywords_.begin(), keywords_.end());
+}
 void Material::SetShaderKeywords(const std::vector<std::string>& keywords) {
   keywords_.clear();
   for (const auto& k : keywords) keywords_.insert(k);

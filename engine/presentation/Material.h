@@ -75,6 +75,8 @@ class Material {
   void DisableKeyword(std::string_view keyword);
   bool IsKeywordEnabled(std::string_view keyword) const;
   std::vector<std::string> shaderKeywords() const;
+  // The same into `out`, reusing its room: nothing is allocated once `out` has held as many.
+  void CopyShaderKeywords(std::vector<std::string>& out) const;
   void SetShaderKeywords(const std::vector<std::string>& keywords);
 
   // "_Color" and "_MainTex".

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/CountryToLanguageMapper.h"
+#include "core/GunsDetailsArsenalPanel.h"
 #include "core/NewGunsUnlockDetails.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatics.h"
@@ -9,6 +10,7 @@
 #include "engine/presentation/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frontend/GunUpgradeWarningDisplay.h"
 #include "frontend/LevelSelectionPanelManager.h"
 #include "frontend/LoadingGameManager.h"
 #include "frontend/NewGunsArsenalPanelManager.h"
@@ -28,6 +30,17 @@ bool Campaign() {
 }
 void SetActive(const engine::Ref<engine::GameObject>& g, bool on) {
   if (g) g->SetActive(on);
+}
+const std::vector<engine::Ref<engine::GameObject>>& GunsOf(
+    const NewGunsArsenalPanelManager* panel) {
+  static const std::vector<engine::Ref<engine::GameObject>> none;
+  return panel ? panel->AllGuns : none;
+}
+const std::string* IconAt(const std::vector<engine::Ref<engine::GameObject>>& guns, int index) {
+  if (index < 0 || index >= static_cast<int>(guns.size()) || !guns[index]) return nullptr;
+  auto* details = guns[index]->GetComponent<GunsDetailsArsenalPanel>();
+  if (!details || !details->WeaponsSetting) return nullptr;
+  return &details->WeaponsSetting->weaponIcon;
 }
 }  // namespace
 
@@ -81,13 +94,30 @@ void GunSelectBeforeGameplay::ShowGunSelectionPanel() {
     if (level->GunForThisLevel == Gun::Rifle) arsenal->RifleCategoriePressed();
     if (level->GunForThisLevel == Gun::Sniper) arsenal->SniperCategoriePressed();
   }
-  CheckAndShowWarningPanel(inUse);
+  CheckAndShowWarningPanel(inUse, GunsOf(GetComponent<NewGunsArsenalPanelManager>()),
+                           WarningInGunDetailsPanel.get());
 }
 
-void GunSelectBeforeGameplay::CheckAndShowWarningPanel(int currentGunIndex) {
+void GunSelectBeforeGameplay::CheckAndShowWarningPanel(
+    int currentGunIndex, const std::vector<engine::Ref<engine::GameObject>>& AllGuns,
+    GunUpgradeWarningDisplay* thisDisplay) {
   if (!Campaign()) return;
   const LevelDetailsForCampaign* level = LevelDesigner::CurrentLevelDetails.get();
-  SetActive(GunUpgradeWarningText, level && currentGunIndex < level->RecommendedGunIndex);
+  const bool below = level && currentGunIndex < level->RecommendedGunIndex;
+  SetActive(GunUpgradeWarningText, below);
+  if (!below || !thisDisplay) return;
+  const std::string* current = IconAt(AllGuns, currentGunIndex);
+  const std::string* recommended = IconAt(AllGuns, level->RecommendedGunIndex);
+  thisDisplay->ShowWarningPanel(current ? *current : std::string(),
+                                recommended ? *recommended : std::string());
+}
+
+void GunSelectBeforeGameplay::ShowRecommendedGun() {
+  for (const auto& g : ObjectsToSetFalseForUpgradeWarning) SetActive(g, false);
+  const LevelDetailsForCampaign* level = LevelDesigner::CurrentLevelDetails.get();
+  if (!level) return;
+  if (auto* arsenal = GetComponent<NewGunsArsenalPanelManager>())
+    arsenal->ShowGunByIndex(level->RecommendedGunIndex, true);
 }
 
 void GunSelectBeforeGameplay::StartGamePressed() {
@@ -97,7 +127,9 @@ void GunSelectBeforeGameplay::StartGamePressed() {
       GameStartAudioSource->PlayOneShot(NormalButtonClickClip);
     SetActive(WrongGunWarningPanel, true);
     _WrongGunWarningPanleShownOnce = true;
-    CheckAndShowWarningPanel(NewGunsUnlockDetails::CampaignModeCurrentUsingWeaponIndex);
+    CheckAndShowWarningPanel(NewGunsUnlockDetails::CampaignModeCurrentUsingWeaponIndex,
+                             GunsOf(GetComponent<NewGunsArsenalPanelManager>()),
+                             WarningInBigPanel.get());
     return;
   }
   if (GameStartAudioSource && FightClip) GameStartAudioSource->PlayOneShot(FightClip);
@@ -133,6 +165,7 @@ const engine::MethodTable* GunSelectBeforeGameplay::Methods() const {
           .Add("ShowGunSelectionPanel", &G::ShowGunSelectionPanel)
           .Add("StartGamePressed", &G::StartGamePressed)
           .Add("IgnoreWarningAndStartGame", &G::IgnoreWarningAndStartGame)
+          .Add("ShowRecommendedGun", &G::ShowRecommendedGun)
           .Add("UseButtonPressed", &G::UseButtonPressed);
   return &table;
 }

@@ -14,6 +14,7 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace engine
+class GunUpgradeWarningDisplay;
 
 // The pre-match gun choice: a campaign level warns once about a gun below the recommended one;
 // the start press then passes the ammunition gate into the match.
@@ -29,6 +30,7 @@ class GunSelectBeforeGameplay : public engine::Component {
   engine::Ref<engine::Text> SelectWeaponHeaderText;
   engine::Ref<engine::GameObject> YouCanCarryText, WeatherSelectionPanelBeforeGameplay,
       GunUpgradeWarningText, WrongGunWarningPanel;
+  engine::Ref<GunUpgradeWarningDisplay> WarningInGunDetailsPanel, WarningInBigPanel;
   bool _WrongGunWarningPanleShownOnce = false;
   std::vector<engine::Ref<engine::GameObject>> ObjectsToSetFalseForUpgradeWarning;
   engine::Ref<engine::Button> StartGameButton;
@@ -41,8 +43,14 @@ class GunSelectBeforeGameplay : public engine::Component {
   // too little opens the low-ammunition panel and changes nothing else.
   void StartGamePressed();
   void IgnoreWarningAndStartGame();
-  // In the campaign, the warning shows while the gun in use is below the level's recommended one.
-  void CheckAndShowWarningPanel(int currentGunIndex);
+  // In the campaign, the warning shows while the gun in use is below the level's recommended one,
+  // and `thisDisplay` then pictures both guns. Positions outside `AllGuns` leave a picture as it
+  // was.
+  void CheckAndShowWarningPanel(int currentGunIndex,
+                                const std::vector<engine::Ref<engine::GameObject>>& AllGuns,
+                                GunUpgradeWarningDisplay* thisDisplay);
+  // Puts the level's recommended gun on display.
+  void ShowRecommendedGun();
   void UseButtonPressed();
   void ShowWarningForGunUpgrade(bool toshow);
 

@@ -190,7 +190,8 @@ void NewGunsArsenalPanelManager::BackButtonPressed() {
 void NewGunsArsenalPanelManager::CheckAndShowWarningPanel() {
   if (!IsGunSelectionBeforeGamePlay || !Campaign()) return;
   if (GunSelectBeforeGameplay* choice = GunSelectBeforeGameplay::GetInstance())
-    choice->CheckAndShowWarningPanel(NewGunsUnlockDetails::CampaignModeCurrentUsingWeaponIndex);
+    choice->CheckAndShowWarningPanel(NewGunsUnlockDetails::CampaignModeCurrentUsingWeaponIndex,
+                                     AllGuns, choice->WarningInGunDetailsPanel.get());
 }
 
 const engine::MethodTable* NewGunsArsenalPanelManager::Methods() const {

@@ -1,8 +1,12 @@
 #include "match/BringGameComponents.h"
 
+#include "combat/JoyStickTouchManager.h"
+#include "combat/PlayerBoyController.h"
 #include "combat/SourcesAndDestinationManager.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "match/FeaturesAccordingToLevel.h"
 #include "match/GameComponentsDoNotDestroy.h"
 #include "match/GameManager.h"
@@ -10,6 +14,7 @@
 #include "match/HealthObjectsGetter.h"
 #include "match/LevelDesigner.h"
 #include "match/MapObjectGettter.h"
+#include "missions/SafeGuardLevel.h"
 
 void BringGameComponents::BindMapObjects() {
   if (auto* designer = LevelDesigner::Instance.get()) {
@@ -30,6 +35,16 @@ void BringGameComponents::BindMapObjects() {
       match->Player->transform()->SetPositionAndRotation(UserStart->position(),
                                                          UserStart->rotation());
   }
+  // The base-guarding level hides the jump and shows the small shoot button of the user's own
+  // touch controls.
+  if (SafeGuardObject)
+    if (auto* base = SafeGuardObject->GetComponent<SafeGuardLevel>()) {
+      if (auto* user = root->GetComponentInChildren<PlayerBoyController>(true))
+        if (user->JumpButton) base->JumpButton = user->JumpButton->gameObject();
+      if (auto* touch = root->GetComponentInChildren<JoyStickTouchManager>(true))
+        if (touch->SmallShootButtonRect)
+          base->SmallShootButton = touch->SmallShootButtonRect->gameObject();
+    }
   if (auto* features = root->GetComponentInChildren<FeaturesAccordingToLevel>(true)) {
     if (HealthObjects) features->HealthObjects = HealthObjects;
     if (DrumsToExplode) features->DrumsToExplode = DrumsToExplode;

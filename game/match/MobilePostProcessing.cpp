@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -9,6 +10,16 @@
 #include "engine/presentation/Shader.h"
 
 namespace {
+// Only a change touches the material's keyword set: switching one off and on again each frame
+// would allocate each frame.
+void SetKeyword(engine::Material& m, std::string_view keyword, bool on) {
+  if (m.IsKeywordEnabled(keyword) == on) return;
+  if (on)
+    m.EnableKeyword(keyword);
+  else
+    m.DisableKeyword(keyword);
+}
+
 engine::RenderTexture* Temporary(int w, int h) {
   return engine::RenderTexture::GetTemporary(std::max(1, w), std::max(1, h));
 }
@@ -108,12 +119,11 @@ void MobilePostProcessing::OnRenderImage(engine::RenderTexture* source,
 }
 
 engine::RenderTexture* MobilePostProcessing::BlurAndBloom(engine::RenderTexture* source) {
-  material->DisableKeyword("BLOOM");
-  material->DisableKeyword("BLUR");
+  SetKeyword(*material, "BLOOM", Bloom);
+  SetKeyword(*material, "BLUR", Blur);
   if (!Blur && !Bloom) return nullptr;
   int passes = 0;
   if (Bloom) {
-    material->EnableKeyword("BLOOM");
     material->SetColor("_BloomColor", BloomColor * BloomAmount);
     passes = PassesFor(BloomDiffuse);
     material->SetFloat("_BloomDiffuse", SpreadFor(BloomDiffuse));
@@ -122,7 +132,6 @@ engine::RenderTexture* MobilePostProcessing::BlurAndBloom(engine::RenderTexture*
                                        1.f / (4.f * knee + 0.00001f)});
   }
   if (Blur) {
-    material->EnableKeyword("BLUR");
     passes = PassesFor(BlurAmount);
     material->SetFloat("_BlurAmount", SpreadFor(BlurAmount));
   }
@@ -132,20 +141,22 @@ engine::RenderTexture* MobilePostProcessing::BlurAndBloom(engine::RenderTexture*
     return nullptr;
   }
   const int w = source ? source->width() : 1, h = source ? source->height() : 1;
-  // The sizes of each pass count, down then back up.
-  std::vector<int> divisors;
+  // The sizes of each pass count, down then back up (fixed tables: nothing allocated per frame).
+  static constexpr int kOne[] = {2}, kTwo[] = {4, 2}, kThree[] = {4, 8, 4},
+                       kFour[] = {4, 8, 16, 8, 4};
+  std::span<const int> divisors;
   switch (passes) {
     case 1:
-      divisors = {2};
+      divisors = kOne;
       break;
     case 2:
-      divisors = {4, 2};
+      divisors = kTwo;
       break;
     case 3:
-      divisors = {4, 8, 4};
+      divisors = kThree;
       break;
     case 4:
-      divisors = {4, 8, 16, 8, 4};
+      divisors = kFour;
       break;
     default:
       return nullptr;
@@ -165,33 +176,33 @@ engine::RenderTexture* MobilePostProcessing::BlurAndBloom(engine::RenderTexture*
 
 void MobilePostProcessing::Filters() {
   if (LUT && converted3D) {
-    material->EnableKeyword("LUT");
+    SetKeyword(*material, "LUT", true);
     material->SetFloat("_LutAmount", LutAmount);
     material->SetTexture("_LutTex", converted3D);
   } else {
-    material->DisableKeyword("LUT");
+    SetKeyword(*material, "LUT", false);
   }
 
   if (ImageFiltering) {
-    material->EnableKeyword("FILTER");
+    SetKeyword(*material, "FILTER", true);
     material->SetColor("_Color", Color * (std::pow(2.f, Exposure) - Gamma));
     material->SetFloat("_Contrast", Contrast + 1.f);
     material->SetFloat("_Brightness", Brightness * 0.5f - Contrast);
     material->SetFloat("_Saturation", Saturation + 1.f);
     if (Sharpness > 0.f) {
-      material->EnableKeyword("SHARPEN");
+      SetKeyword(*material, "SHARPEN", true);
       material->SetFloat("_CentralFactor", Sharpness * 3.2f + 1.f);
       material->SetFloat("_SideFactor", Sharpness * 0.8f);
     } else {
-      material->DisableKeyword("SHARPEN");
+      SetKeyword(*material, "SHARPEN", false);
     }
   } else {
-    material->DisableKeyword("FILTER");
-    material->DisableKeyword("SHARPEN");
+    SetKeyword(*material, "FILTER", false);
+    SetKeyword(*material, "SHARPEN", false);
   }
 
   if (ChromaticAberration) {
-    material->EnableKeyword("CHROMA");
+    SetKeyword(*material, "CHROMA", true);
     if (GlitchAmount > 0.f) {
       t = engine::Time::realtimeSinceStartup;
       a = (std::sin(6.f * t) + 1.f) * (0.25f * std::sin(16.f * t) + 0.5f) *
@@ -202,14 +213,14 @@ void MobilePostProcessing::Filters() {
     }
     material->SetFloat("_FishEye", FishEyeDistortion * 0.1f);
   } else {
-    material->DisableKeyword("CHROMA");
+    SetKeyword(*material, "CHROMA", false);
   }
 
   if (Distortion) {
     material->SetFloat("_LensDistortion", -LensDistortion);
-    material->EnableKeyword("DISTORTION");
+    SetKeyword(*material, "DISTORTION", true);
   } else {
-    material->DisableKeyword("DISTORTION");
+    SetKeyword(*material, "DISTORTION", false);
   }
 
   if (Vignette) {

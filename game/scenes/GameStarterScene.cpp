@@ -5,6 +5,8 @@
 
 #include "core/Constants.h"
 #include "core/EditorDataFile.h"
+#include "core/GunCatalogueData.h"
+#include "core/NewGunsUnlockDetails.h"
 #include "core/PlayerEditorData.h"
 #include "core/PlayerPrefsValuesAll.h"
 #include "engine/core/GameObject.h"
@@ -22,18 +24,22 @@
 #include "frontend/CampaignModeMapDetails.h"
 #include "frontend/CampaignModeMapSelectionManager.h"
 #include "frontend/GunSelectBeforeGameplay.h"
+#include "frontend/GunUpgradeWarningDisplay.h"
 #include "frontend/LevelButtonClick.h"
 #include "frontend/LevelSelectionBuyAmmo.h"
 #include "frontend/LevelSelectionDefaultWeaponSelection.h"
 #include "frontend/LevelSelectionPanelManager.h"
 #include "frontend/LoadingGameManager.h"
 #include "frontend/LowAmmoWarningManagerGamestarter.h"
+#include "frontend/NewGunsArsenalPanelManager.h"
 #include "frontend/UnlockMapNowPanelCampaignMode.h"
 #include "frontend/WeatherSelectorMapSelection.h"
 #include "match/BeforeGameStartsSettings.h"
 #include "match/GamePlayStarterTorvik.h"
 #include "match/NoInternetGameStarter.h"
+#include "missions/TipsMessageGetter.h"
 #include "scenes/AdOffersPrefab.h"
+#include "scenes/GunShopScreen.h"
 #include "scenes/MenuUi.h"
 #include "scenes/SceneServices.h"
 
@@ -69,6 +75,14 @@ engine::Prefab LevelButtonPrefab(std::shared_ptr<MenuUi> ui, const char* name) {
             button->LevelText = ui->Label(root.transform(), "LevelText");
             button->LevelDetailText = ui->Label(root.transform(), "LevelDetailText");
           }};
+}
+
+// A warning's two gun pictures: "CurrentGunImage" and "RecommendedGunImage".
+GunUpgradeWarningDisplay* WarningDisplay(MenuUi& ui, GameObject& panel) {
+  auto* display = panel.AddComponent<GunUpgradeWarningDisplay>();
+  display->CurrentGunImage = ui.Picture(panel.transform(), "CurrentGunImage");
+  display->RecommendedGunImage = ui.Picture(panel.transform(), "RecommendedGunImage");
+  return display;
 }
 
 engine::Prefab SpacerPrefab(const char* name) {
@@ -294,23 +308,49 @@ void GameStarterScene::Build(engine::Scene&) {
   levels->MapSelectionPanel = mapObject;
   levels->LevelSelectionPanel = levelsObject;
 
-  // The gun choice, its picker and ammunition tiles.
+  // The gun choice: the catalogue's arsenal on the same object, its picker and ammunition tiles.
+  const GunCatalogueData catalogue = GunCatalogueData::Load();
+  catalogue.Apply(*GameObject::Create("GunCatalogue")->AddComponent<NewGunsUnlockDetails>());
   GameObject* guns = GameObject::Create("GunSelection", canvas);
   auto* choice = guns->AddComponent<GunSelectBeforeGameplay>();
+  auto* arsenal = guns->AddComponent<NewGunsArsenalPanelManager>();
+  arsenal->IsGunSelectionBeforeGamePlay = true;
   GameObject* selection = ui.Panel(canvas, "SelectionPanel", false);
   Transform* s = selection->transform();
   choice->SelectionPanel = selection;
+  arsenal->ArsenalPanel = selection;
+  arsenal->OwnText = ui.Label(s, "OwnText", "OWNED")->gameObject();
+  arsenal->PriceText = ui.Label(s, "PriceText");
+  Transform* details = scenes::PlaceGunArsenal(ui, *arsenal, *selection, catalogue)->transform();
   choice->SelectWeaponHeaderText = ui.Label(s, "SelectWeaponHeaderText");
   choice->YouCanCarryText = ui.Label(s, "YouCanCarryText")->gameObject();
-  choice->GunUpgradeWarningText = ui.Panel(s, "GunUpgradeWarningText", false);
-  choice->UseButton = ui.Button(s, "UseButton", choice, "UseButtonPressed")->gameObject();
-  choice->CategorieSelectionPistol = ui.Button(s, "CategorieSelectionPistol");
-  choice->CategorieSelectionRifle = ui.Button(s, "CategorieSelectionRifle");
-  choice->CategorieSelectionSniper = ui.Button(s, "CategorieSelectionSniper");
+  GameObject* warning = ui.Panel(details, "GunUpgradeWarningText", false);
+  choice->GunUpgradeWarningText = warning;
+  choice->WarningInGunDetailsPanel = WarningDisplay(ui, *warning);
+  // The warning's own road to the recommended gun; it goes once the player has taken it.
+  engine::Button* recommended =
+      ui.Button(warning->transform(), "ShowRecommendedGun", choice, "ShowRecommendedGun");
+  choice->ObjectsToSetFalseForUpgradeWarning.emplace_back(recommended->gameObject());
+  // One press uses the gun on display and hides the button until another gun shows.
+  engine::Button* use = ui.Button(details, "UseButton", arsenal, "UseButtonPressed");
+  use->onClick.AddListener(Ref<engine::Component>(choice), "UseButtonPressed");
+  choice->UseButton = arsenal->UseButton = use->gameObject();
+  choice->CategorieSelectionPistol =
+      ui.Button(details, "CategorieSelectionPistol", arsenal, "PistolCategoriePressed");
+  choice->CategorieSelectionRifle =
+      ui.Button(details, "CategorieSelectionRifle", arsenal, "RifleCategoriePressed");
+  choice->CategorieSelectionSniper =
+      ui.Button(details, "CategorieSelectionSniper", arsenal, "SniperCategoriePressed");
   choice->StartGameButton = ui.Button(s, "StartGameButton", choice, "StartGamePressed");
   GameObject* wrongGun = ui.Panel(canvas, "WrongGunWarningPanel", false);
   ui.Button(wrongGun->transform(), "IgnoreWarningAndStartGame", choice,
             "IgnoreWarningAndStartGame");
+  choice->WarningInBigPanel = WarningDisplay(ui, *wrongGun);
+  engine::Button* take =
+      ui.Button(wrongGun->transform(), "TakeRecommendedGun", choice, "ShowRecommendedGun");
+  take->onClick.AddListener([wrongGun = Ref<GameObject>(wrongGun)] {
+    if (wrongGun) wrongGun->SetActive(false);
+  });
   choice->WrongGunWarningPanel = wrongGun;
   choice->WeatherSelectionPanelBeforeGameplay = weatherObject;
   choice->GameStartAudioSource = guns->AddComponent<engine::AudioSource>();
@@ -382,7 +422,9 @@ void GameStarterScene::Build(engine::Scene&) {
   GameObject* loading = ui.Panel(canvas, "LoadingPanel", false);
   loader->LoadingPanel = loading;
   loader->LoadingSlider = ui.Bar(loading->transform(), "LoadingSlider");
+  // The coming match's tip, without moving the tables on: the match's own loading screen does.
   loader->TipsMessage = ui.Label(loading->transform(), "TipsMessage");
+  loader->TipsMessage->gameObject()->AddComponent<TipsMessageGetter>();
   loader->LevelsPanel = levelsObject;
   loader->MapSelectionPanle = mapObject;
   maps->LoadingPanel = loading;

@@ -29,20 +29,10 @@ namespace scenes {
 
 using engine::GameObject;
 
-void PlaceGunShopScreen(MenuUi& ui, engine::Transform& root, engine::Transform& home) {
-  // The catalogue the row's icons and the gun in use of each kind come from.
-  const GunCatalogueData data = GunCatalogueData::Load();
-  data.Apply(*GameObject::Create("GunCatalogue")->AddComponent<NewGunsUnlockDetails>());
-
-  GameObject* panel = ui.Panel(&root, "NewGunsArsenalPanel", false);
-  engine::Transform* p = panel->transform();
-  // On an object that is always active, so that it starts with the menu: starting on the first
-  // opening would reset the gun on display after the opening showed one.
-  auto* screen =
-      GameObject::Create("GunsArsenal", &root)->AddComponent<NewGunsArsenalPanelManager>();
-  screen->ArsenalPanel = panel;
-  screen->OwnText = ui.Label(p, "OwnText", "OWNED")->gameObject();
-  screen->PriceText = ui.Label(p, "PriceText");
+GameObject* PlaceGunArsenal(MenuUi& ui, NewGunsArsenalPanelManager& arsenal, GameObject& panel,
+                            const GunCatalogueData& data) {
+  NewGunsArsenalPanelManager* screen = &arsenal;
+  engine::Transform* p = panel.transform();
 
   // The details that fade while the player turns the gun.
   GameObject* details = ui.Panel(p, "GunDetails");
@@ -55,15 +45,10 @@ void PlaceGunShopScreen(MenuUi& ui, engine::Transform& root, engine::Transform& 
   ratings->RangeText = ui.Label(d, "RangeText");
   ratings->HandlingText = ui.Label(d, "HandlingText");
   ratings->AccuracyText = ui.Label(d, "AccuracyText");
-  screen->UseButton = ui.Button(d, "UseButtonPressed", screen, "UseButtonPressed")->gameObject();
-  ui.Button(d, "PistolCategoriePressed", screen, "PistolCategoriePressed");
-  ui.Button(d, "RifleCategoriePressed", screen, "RifleCategoriePressed");
-  ui.Button(d, "SniperCategoriePressed", screen, "SniperCategoriePressed");
-  ui.Button(d, "BackButtonPressed", screen, "BackButtonPressed");
 
   // The picture a drag must start on to turn the gun.
   engine::Image* picture = ui.Picture(p, "GunImage");
-  auto* pointer = panel->AddComponent<PointerWithinGunImageTest>();
+  auto* pointer = panel.AddComponent<PointerWithinGunImageTest>();
   pointer->GunRect = picture->gameObject()->GetComponent<engine::RectTransform>();
 
   // In WeaponIndex order, as the screen and the catalogue sort theirs, so a gun's button, its
@@ -117,6 +102,28 @@ void PlaceGunShopScreen(MenuUi& ui, engine::Transform& root, engine::Transform& 
     if (s && s->weaponType == Ostrel::WeaponType::SniperGun)
       screen->SniperSelectionButtons.emplace_back(b);
   }
+  return details;
+}
+
+void PlaceGunShopScreen(MenuUi& ui, engine::Transform& root, engine::Transform& home) {
+  // The catalogue the row's icons and the gun in use of each kind come from.
+  const GunCatalogueData data = GunCatalogueData::Load();
+  data.Apply(*GameObject::Create("GunCatalogue")->AddComponent<NewGunsUnlockDetails>());
+
+  GameObject* panel = ui.Panel(&root, "NewGunsArsenalPanel", false);
+  // On an object that is always active, so that it starts with the menu: starting on the first
+  // opening would reset the gun on display after the opening showed one.
+  auto* screen =
+      GameObject::Create("GunsArsenal", &root)->AddComponent<NewGunsArsenalPanelManager>();
+  screen->ArsenalPanel = panel;
+  screen->OwnText = ui.Label(panel->transform(), "OwnText", "OWNED")->gameObject();
+  screen->PriceText = ui.Label(panel->transform(), "PriceText");
+  engine::Transform* d = PlaceGunArsenal(ui, *screen, *panel, data)->transform();
+  screen->UseButton = ui.Button(d, "UseButtonPressed", screen, "UseButtonPressed")->gameObject();
+  ui.Button(d, "PistolCategoriePressed", screen, "PistolCategoriePressed");
+  ui.Button(d, "RifleCategoriePressed", screen, "RifleCategoriePressed");
+  ui.Button(d, "SniperCategoriePressed", screen, "SniperCategoriePressed");
+  ui.Button(d, "BackButtonPressed", screen, "BackButtonPressed");
 
   // Opening shows the rifles with the rifle in use, and the menu's soldier steps aside.
   engine::Button* open = ui.Button(&home, "ArsenalPanelButton");

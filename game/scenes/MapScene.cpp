@@ -126,6 +126,8 @@ void MapScene::Build(const MapLayout& layout, Look look) {
   scenes::AddHidingSpots(layout);
   BuildNavMesh(layout, played);
   engine::Light* sun = AddLook(look, layout.map);
+  scenes::AddImageEffectsReference(layout.map);
+  scenes::AddVehicleSounds();
   auto* bridge = Node("GameComponentsBridge", nullptr)->AddComponent<BringGameComponents>();
   bridge->DirectionalLight = sun;
   bridge->HealthObjects = kits;

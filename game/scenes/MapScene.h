@@ -22,6 +22,8 @@ class Scene;
 //   "TeamMatchObjects" MapObjectGettter: shown only while a team match is played
 //   "GameComponentsBridge"  BringGameComponents, bound to this map's sun, kits, drums and the
 //                      user's first standing point "UserStart" (over the first revive point)
+//   "ImageEffectsReference" (the map's look, copied by the gameplay camera),
+//   "HelicopterAndCarSounds" (the vehicle ambience the match end silences),
 //   "Sun" (which the gun's own light replaces), "Weather" (the rain and snow roots, their
 //                      managers and the snow look), and "WeatherEffects" > "Doors" in the
 //                      rain-or-snow scenes

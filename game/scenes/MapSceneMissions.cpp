@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "combat/BotsShootController.h"
+#include "combat/LookAtPlayer.h"
 #include "combat/MonsterController.h"
 #include "combat/NavmeshAgentIdAssigner.h"
 #include "combat/SourceAndDestinationCoordinates.h"
@@ -162,6 +163,8 @@ HostessLevelPositions* AddHostageSets(const MapLayout& layout) {
       label->AddComponent<engine::Canvas>();
       label->AddComponent<engine::Text>()->text =
           CountryToLanguageMapper::Localized("RESCUE POINT");
+      // The label faces the user from whichever side he comes.
+      label->AddComponent<LookAtPlayer>();
       set->RescuePointTextCanvas = label;
       GameObject* glow = Inactive(Node("GateMarker", g, s.marker));
       auto* glowEffect = glow->AddComponent<engine::ParticleSystem>();

@@ -6,9 +6,15 @@
 
 #include "combat/HIdingSpot.h"
 #include "combat/HidingPositions.h"
+#include "core/EditorDataFile.h"
 #include "engine/Engine.h"
+#include "engine/presentation/Camera.h"
+#include "engine/presentation/Material.h"
 #include "match/DrumObjectsGetter.h"
 #include "match/HealthIncreaserPackageManager.h"
+#include "match/MobilePostProcessing.h"
+#include "match/ValuesForMobilePostProcessingGetter.h"
+#include "missions/HelicopterAndCarSounds.h"
 
 namespace scenes {
 
@@ -62,6 +68,46 @@ void AddHidingSpots(const MapLayout& layout) {
       }
     }
   }
+}
+
+void AddImageEffectsReference(std::string_view map) {
+  engine::GameObject* g = engine::GameObject::Create("ImageEffectsReference");
+  auto* getter = g->AddComponent<ValuesForMobilePostProcessingGetter>();
+  getter->ThisCamera = g->AddComponent<engine::Camera>();
+  auto* look = g->AddComponent<MobilePostProcessing>();
+  getter->ScenePostProcessing = look;
+  look->material = engine::Material::Create("Custom/MobilePostProcessing");
+
+  EditorDataFile data("image_effects.json");
+  const nlohmann::json* settings = data.Object(data.root(), "", map, false);
+  if (!settings) return;
+  const std::string where(map);
+  // A setting the map leaves out keeps the effect's own starting value.
+  for (auto [flag, key] :
+       {std::pair{&look->Blur, "Blur"}, std::pair{&look->Bloom, "Bloom"},
+        std::pair{&look->LUT, "LUT"}, std::pair{&look->ImageFiltering, "ImageFiltering"},
+        std::pair{&look->ChromaticAberration, "ChromaticAberration"},
+        std::pair{&look->Distortion, "Distortion"}, std::pair{&look->Vignette, "Vignette"}})
+    if (settings->contains(key)) *flag = data.Bool(*settings, where, key, *flag);
+  for (auto [value, key] :
+       {std::pair{&look->BlurAmount, "BlurAmount"}, std::pair{&look->BloomAmount, "BloomAmount"},
+        std::pair{&look->BloomDiffuse, "BloomDiffuse"},
+        std::pair{&look->BloomThreshold, "BloomThreshold"},
+        std::pair{&look->BloomSoftness, "BloomSoftness"}, std::pair{&look->LutAmount, "LutAmount"},
+        std::pair{&look->Contrast, "Contrast"}, std::pair{&look->Brightness, "Brightness"},
+        std::pair{&look->Saturation, "Saturation"}, std::pair{&look->Exposure, "Exposure"},
+        std::pair{&look->Gamma, "Gamma"}, std::pair{&look->Sharpness, "Sharpness"},
+        std::pair{&look->Offset, "Offset"},
+        std::pair{&look->FishEyeDistortion, "FishEyeDistortion"},
+        std::pair{&look->GlitchAmount, "GlitchAmount"},
+        std::pair{&look->LensDistortion, "LensDistortion"},
+        std::pair{&look->VignetteAmount, "VignetteAmount"},
+        std::pair{&look->VignetteSoftness, "VignetteSoftness"}})
+    if (settings->contains(key)) *value = data.Float(*settings, where, key, *value, -10.f, 10.f);
+}
+
+void AddVehicleSounds() {
+  engine::GameObject::Create("HelicopterAndCarSounds")->AddComponent<HelicopterAndCarSounds>();
 }
 
 }  // namespace scenes

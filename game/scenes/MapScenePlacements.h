@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "scenes/MapLayout.h"
 
 namespace engine {
@@ -20,5 +22,14 @@ void FitDrums(engine::GameObject& drums);
 // "HidingPositions": a HIdingSpot a metre beyond each side face of every cover box, at the
 // ground; on a map of two parts, one child of spots per part in part order.
 void AddHidingSpots(const MapLayout& layout);
+
+// "ImageEffectsReference": the map's reference camera (ValuesForMobilePostProcessingGetter,
+// switched off at its start) with a MobilePostProcessing carrying the map's look from
+// data/image_effects.json, which the gameplay camera copies.
+void AddImageEffectsReference(std::string_view map);
+
+// "HelicopterAndCarSounds": the map's vehicle ambience holder, which the sound manager silences
+// at a match's end.
+void AddVehicleSounds();
 
 }  // namespace scenes

@@ -34,9 +34,11 @@
 #include "match/LevelDifficultyData.h"
 #include "match/LevelDifficultyManager.h"
 #include "match/LevelManagerGamePlay.h"
+#include "match/MobilePostProcessing.h"
 #include "match/PostProcessingEffect.h"
 #include "match/StartGamePlayManager.h"
 #include "match/UIManagerGameplay.h"
+#include "match/ValuesForPostProcessingSetter.h"
 #include "match/WinnerDisplayManager.h"
 #include "scenes/BriefingPrefab.h"
 #include "scenes/ClockPrefab.h"
@@ -191,6 +193,9 @@ void Build(engine::GameObject& root) {
     camera->AddComponent<PostProcessingEffect>();
     // The thunder's flashes light the rain on the lens.
     camera->AddComponent<engine::Animator>()->SetController(ThunderFlashes(look));
+    // The map's look: the map scene's reference settings, copied when the camera starts.
+    camera->AddComponent<MobilePostProcessing>();
+    camera->AddComponent<ValuesForPostProcessingSetter>();
   }
   if (engine::GameObject* holder = Find(*rig, "CameraHolder"))
     holder->AddComponent<CameraHolderShutController>();

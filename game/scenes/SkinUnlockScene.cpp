@@ -19,6 +19,7 @@
 #include "frontend/GunsSkinUnlockPanelManager.h"
 #include "frontend/LoadingGameManager.h"
 #include "frontend/UnlockPanelGun.h"
+#include "missions/TipsMessageGetter.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RateUsPrefab.h"
 #include "scenes/SceneServices.h"
@@ -161,7 +162,9 @@ void SkinUnlockScene::Build(engine::Scene&) {
       MakeRect("LoadingSlider", *loading->LoadingPanel, {0.f, -300.f}, {1200.f, 40.f})
           ->gameObject()
           ->AddComponent<engine::Slider>();
+  // The coming match's tip, without moving the tables on: the match's own loading screen does.
   loading->TipsMessage = MakeLabel("TipsMessage", *loading->LoadingPanel, {0.f, -200.f});
+  loading->TipsMessage->gameObject()->AddComponent<TipsMessageGetter>();
   loading->LevelsPanel = canvas;
   loading->MapSelectionPanle = skin;
   loading->MainCamera = engine::GameObject::Create("MainCamera")->AddComponent<engine::Camera>();
