@@ -23,7 +23,10 @@ class AudioLog {
     bool mute;
   };
 
-  static void Add(Entry entry);
+  // The names are copied into entries kept from earlier plays, so a sound played mid-match
+  // takes nothing from the heap.
+  static void Add(Kind kind, std::string_view clip, std::string_view source, float time,
+                  float realtime, float volume, float pitch, bool loop, bool mute);
   static const std::vector<Entry>& Entries();
   // Entries of one clip, in order.
   static std::vector<Entry> OfClip(std::string_view clip);
@@ -31,6 +34,8 @@ class AudioLog {
   static void Clear();
 
   static constexpr std::size_t kKeep = 10000;
+  // Room each kept entry's names start with.
+  static constexpr std::size_t kNameRoom = 47;
 };
 
 }  // namespace engine

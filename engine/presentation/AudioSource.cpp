@@ -28,6 +28,8 @@ AudioSource::AudioSource() {
   }();
   (void)system;
   LiveSet<AudioSource>::Add(this);
+  // Room for the one-shots a busy source layers at once, taken when it is made, not mid-match.
+  oneShots_.reserve(kOneShotRoom);
 }
 
 AudioSource::~AudioSource() {
@@ -51,8 +53,9 @@ bool AudioSource::CanPlay(const char* call) const {
 }
 
 void AudioSource::Log(int kind, const AudioClip& c, float vol) const {
-  AudioLog::Add({static_cast<AudioLog::Kind>(kind), c.name, gameObject() ? name() : std::string(),
-                 Time::time, Time::unscaledTime, vol, pitch, kind == 0 && loop, mute});
+  AudioLog::Add(static_cast<AudioLog::Kind>(kind), c.name,
+                gameObject() ? std::string_view(name()) : std::string_view(), Time::time,
+                Time::unscaledTime, vol, pitch, kind == 0 && loop, mute);
 }
 
 void AudioSource::Play() {
@@ -110,8 +113,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
 void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& oneShot,
                                   const glm::vec3& /*position*/, float volume) {
   if (!oneShot) return;
-  AudioLog::Add({AudioLog::Kind::AtPoint, oneShot->name, "One shot audio", Time::time,
-                 Time::unscaledTime, volume, 1.f, false, false});
+  AudioLog::Add(AudioLog::Kind::AtPoint, oneShot->name, "One shot audio", Time::time,
+                Time::unscaledTime, volume, 1.f, false, false);
 }
 
 void AudioSource::OnEnable() {

@@ -74,6 +74,7 @@ class AudioSource : public Component {
     double remaining;
     int startedFrame;
   };
+  static constexpr std::size_t kOneShotRoom = 8;
   std::vector<OneShot> oneShots_;
 };
 

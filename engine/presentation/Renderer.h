@@ -19,6 +19,13 @@ enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 // touch only this renderer, as a mainstream engine does.
 class Renderer : public Component {
  public:
+  // Room for the few material slots a renderer swaps between (a soldier's set with and without
+  // its glow), taken when it is made rather than at the first swap mid-match.
+  static constexpr std::size_t kMaterialRoom = 4;
+  Renderer() {
+    materials_.reserve(kMaterialRoom);
+    owned_.reserve(kMaterialRoom);
+  }
   std::shared_ptr<Material> sharedMaterial() const;
   void SetSharedMaterial(std::shared_ptr<Material> material);
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }

@@ -30,10 +30,17 @@ HeadShotAndDoubleKillNotificationManager* HeadShotAndDoubleKillNotificationManag
 void HeadShotAndDoubleKillNotificationManager::ShowNotification(std::string_view type) {
   // The banner already showing stays up until the new sequence hides both.
   StopCoroutine(NotificationShow);
-  NotificationShow = StartCoroutine(Show(std::string(type)));
+  // The sequence outlives the caller's text, so it keeps the game's own constant of that name
+  // (an unknown name shows the banner without a picture, as before).
+  std::string_view known;
+  for (std::string_view name :
+       {Constants::HeadShotAnnounce, Constants::DoubleKillAnnounce, Constants::TrippleKillAnnounce,
+        Constants::RevengeAnnounce, Constants::BruteForceAnnounce, Constants::FirstBloodAnnounce})
+    if (type == name) known = name;
+  NotificationShow = StartCoroutine(Show(known));
 }
 
-engine::Coroutine HeadShotAndDoubleKillNotificationManager::Show(std::string type) {
+engine::Coroutine HeadShotAndDoubleKillNotificationManager::Show(std::string_view type) {
   co_await engine::WaitForSeconds{kDelay};
   engine::Image* image = NotificationAnnouncementImage1.get();
   if (image && image->gameObject()->activeSelf()) image = NotificationAnnouncementImage2.get();

@@ -31,5 +31,5 @@ class HeadShotAndDoubleKillNotificationManager : public engine::Component {
   void ShowNotification(std::string_view type);
 
  private:
-  engine::Coroutine Show(std::string type);
+  engine::Coroutine Show(std::string_view type);
 };

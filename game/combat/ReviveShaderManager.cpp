@@ -20,6 +20,10 @@ void ReviveShaderManager::BuildMaterialSets() {
   _onlySoldier = _thisMeshRenderer->sharedMaterials();
   _soldierWithGlow = _onlySoldier;
   if (GlowMaterial) _soldierWithGlow.push_back(GlowMaterial);
+  // The glow's power is written every frame of a glow: the property is made now, at its present
+  // value, not at the first glow mid-match.
+  if (GlowMaterial && !GlowMaterial->HasProperty(kFresnelPower))
+    GlowMaterial->SetFloat(kFresnelPower, GlowMaterial->GetFloat(kFresnelPower));
 }
 
 void ReviveShaderManager::ShowGlowBorder() {

@@ -40,6 +40,8 @@ void ShowOpponentsDirection::OnEnable() {
 }
 
 void ShowOpponentsDirection::Start() {
+  // A dead opponent's pointer waits here for his respawn: room for a whole team at once.
+  _sparePointers.reserve(kSpareRoom);
   if (GameModeManager::GameMode != Constants::GameModeCampaign ||
       LevelDesigner::CurrentLevelType != "rescuehostessmode")
     return;

@@ -43,6 +43,7 @@ class ShowOpponentsDirection : public engine::Component {
 
  private:
   // Pointers given back by deaths, hidden, for the next respawn: a respawn makes no object.
+  static constexpr std::size_t kSpareRoom = 8;
   std::vector<engine::Ref<engine::GameObject>> _sparePointers;
   void Track(engine::GameObject* opponent);
   bool IsTracked(const engine::GameObject* opponent) const;

@@ -78,6 +78,9 @@ const engine::MethodTable* Weapon::Methods() const {
 }
 
 void Weapon::Awake() {
+  // The gun's animation events are looked up by name: the table is built now, not at the first
+  // reload mid-match.
+  (void)Methods();
   if (weaponSetting) weaponName = weaponSetting->weaponName;
   _isSafeGuardMode = IsCampaign() && LevelDesigner::CurrentLevelType == "safeguardMode";
 }

@@ -24,23 +24,29 @@ std::shared_ptr<const engine::AnimatorController> ThrowController(bool grenadeHa
   throwing.events.push_back({GrenadePrefab::kReleaseAt, "ThrowGrenade", {}});
   controller->AddParameter("GRENADE_THROW", engine::AnimatorControllerParameterType::Trigger);
   auto& transitions = controller->baseLayer().transitions;
+  // The gun's reload plays on these arms; a throw may start from it as from rest.
+  controller->AddState("Reload", GrenadePrefab::kReloadSeconds);
   auto start = [&](const char* trigger) {
-    engine::AnimatorTransition t;
-    t.from = "Idle";
-    t.to = "GrenadeThrow";
-    t.conditions.push_back({trigger, engine::AnimatorConditionMode::If, 0.f});
-    transitions.push_back(t);
+    for (const char* from : {"Idle", "Reload"}) {
+      engine::AnimatorTransition t;
+      t.from = from;
+      t.to = "GrenadeThrow";
+      t.conditions.push_back({trigger, engine::AnimatorConditionMode::If, 0.f});
+      transitions.push_back(t);
+    }
   };
   start("GRENADE_THROW");
   if (grenadeHands) {
     controller->AddParameter("SHOOT", engine::AnimatorControllerParameterType::Trigger);
     start("SHOOT");
   }
-  engine::AnimatorTransition back;
-  back.from = "GrenadeThrow";
-  back.to = "Idle";
-  back.exitTime = 1.f;
-  transitions.push_back(back);
+  for (const char* done : {"GrenadeThrow", "Reload"}) {
+    engine::AnimatorTransition back;
+    back.from = done;
+    back.to = "Idle";
+    back.exitTime = 1.f;
+    transitions.push_back(back);
+  }
   return controller;
 }
 }  // namespace

@@ -18,6 +18,8 @@ class GrenadePrefab {
   // The throw: 0.8 s, the grenade leaves the hand half way.
   static constexpr float kThrowSeconds = 0.8f;
   static constexpr float kReleaseAt = 0.5f;
+  // The arms' reload motion; the gun finishes its reload on its own clock.
+  static constexpr float kReloadSeconds = 2.5f;
 
   static engine::Prefab Make(const PlayerRigData& data);
   // The physics settings' rule for the grenade's layer.

@@ -18,7 +18,7 @@ namespace {
 // then paste the line its failure prints over the old one.
 //
 // The team match: `fps play --direct --seed 7`.
-constexpr std::uint64_t kGoldenHash = 0xcb66ec12ed1e14c1ull;
+constexpr std::uint64_t kGoldenHash = 0x6494e955438fbf93ull;
 
 // One short level of each mission type: `fps play --mode campaign --direct --level N --seed S`.
 struct GoldenLevel {
@@ -29,8 +29,8 @@ struct GoldenLevel {
 };
 constexpr GoldenLevel kGoldenLevels[] = {
     {"sniper", 5, 3, 0x9f93bb47d5708cc2ull},
-    {"hostage rescue", 10, 3, 0x470767361a7579a8ull},
-    {"shelter demolish", 8, 3, 0xf68417e7e7a38673ull},
+    {"hostage rescue", 10, 3, 0x35765806d83aa44eull},
+    {"shelter demolish", 8, 3, 0x3e9ac1d58c54560dull},
     {"safeguard", 7, 3, 0x2e3fda685d1ba7aaull},
 };
 

@@ -171,8 +171,15 @@ TEST_F(PresentedFightTest, AMinuteInRainShowsEveryKillFallAndRespawn) {
   EXPECT_GT(opponentFalls, 0);
   EXPECT_GT(mateFalls, 0);
   EXPECT_GT(respawns, 0);
-  // The user was hit more often than there are copies: the copies came back.
-  EXPECT_GT(bloodShown, PlayerBoyController::kScreenBloodCopies);
+  // The user's wounds showed on the screen; more hits than there are copies bring the same
+  // copies back rather than new ones.
+  EXPECT_GT(bloodShown, 0);
+  for (int hit = 0; hit <= PlayerBoyController::kScreenBloodCopies; ++hit) body->PlayerHit(1.f);
+  EXPECT_EQ(bloodLayer->childCount(), PlayerBoyController::kScreenBloodCopies);
+  int showing = 0;
+  for (int i = 0; i < bloodLayer->childCount(); ++i)
+    showing += bloodLayer->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(showing, PlayerBoyController::kScreenBloodCopies);
   // The user's shots sound through its gun's presentation.
   int gunShots = 0;
   for (NewGunsSounds* gun : engine::FindObjectsOfType<NewGunsSounds>(true))
