@@ -15,6 +15,7 @@
 #include "combat/LeanControllerAnimatorController.h"
 #include "combat/MonsterController.h"
 #include "combat/PlayerBoyController.h"
+#include "combat/Recoil.h"
 #include "combat/Sway.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponAnimationManager.h"
@@ -137,6 +138,8 @@ engine::Prefab UserRigPrefab::Make(const PlayerRigData& data) {
         steps->RainSteps = data.RainSteps;
         steps->SnowSteps = data.SnowSteps;
         engine::GameObject* guns = engine::GameObject::Create("GunsParent", arms->transform());
+        // The gun holder takes each shot's kick and eases back; the bullets leave the camera.
+        guns->AddComponent<Recoil>();
         engine::GameObject* hands = engine::GameObject::Create("GrenadeHands", guns->transform());
         BuildGrenadeHands(*hands, data);
         BuildTrajectoryLine(root, *hands, data);

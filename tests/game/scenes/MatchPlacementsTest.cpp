@@ -7,7 +7,9 @@
 #include "combat/MonsterController.h"
 #include "combat/PlayerDeadManager.h"
 #include "combat/PlayersHealthManager.h"
+#include "combat/Recoil.h"
 #include "combat/RespawnTimeShower.h"
+#include "combat/Weapon.h"
 #include "core/Constants.h"
 #include "core/CountryToLanguageMapper.h"
 #include "core/FileManagerMainMenu.h"
@@ -349,6 +351,25 @@ TEST_F(MatchPlacements, ACampaignLevelShowsItsKillsOfNeededAndItsLives) {
            true))
     icons += t->gameObject()->name() == "LifeImage" ? 1 : 0;
   EXPECT_EQ(icons, rules->LivesAvailable);
+}
+
+// The guns of the user's rig hang from one holder, which takes their kick.
+TEST_F(MatchPlacements, TheGunInHandKicksTheGunHolder) {
+  Play();
+  engine::GameObject* holder = nullptr;
+  for (engine::Transform* t : game->Player->GetComponentsInChildren<engine::Transform>(true))
+    if (t->gameObject()->name() == "GunsParent") holder = t->gameObject();
+  ASSERT_NE(holder, nullptr);
+  auto* kick = holder->GetComponent<Recoil>();
+  ASSERT_NE(kick, nullptr);
+  int guns = 0;
+  // Each gun finds it when it first comes to hand.
+  for (Ostrel::Weapon* gun : game->Player->GetComponentsInChildren<Ostrel::Weapon>(true)) {
+    if (!gun->isActiveAndEnabled()) continue;
+    EXPECT_EQ(gun->recoilComponent.get(), kick) << gun->weaponName;
+    ++guns;
+  }
+  EXPECT_GT(guns, 0);
 }
 
 }  // namespace
