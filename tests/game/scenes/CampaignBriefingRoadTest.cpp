@@ -27,7 +27,7 @@
 #include "platform/testing/FakeAnalytics.h"
 #include "scenes/BuildList.h"
 #include "scenes/PersistentDataPrefab.h"
-#include "support/EngineFixture.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
@@ -44,32 +44,15 @@ std::string TextOf(const char* name) {
 
 // The first hostage level as the level list starts it: the loading tip, the briefing over the
 // map, and the tutorial's first guide once the briefing lets the match start.
-class CampaignBriefingRoad : public testing_support::EngineFixture {
+class CampaignBriefingRoad : public testing_support::RoadFixture {
  protected:
   static constexpr float kDt = 0.05f;
 
   void SetUp() override {
-    EngineFixture::SetUp();
-    analytics = std::make_shared<platform::fakes::FakeAnalytics>();
-    platform::Services::Set<platform::IAnalytics>(analytics);
-    BuildList::Register();
-    engine::Random::InitState(3);
-    LoadScene("boot", [](engine::Scene&) {
-      engine::Instantiate(PersistentDataPrefab::Make());
-      PersistentDataPrefab::PlaceLoaders();
-      // The level table the main menu keeps for the run.
-      engine::GameObject* levels = engine::GameObject::Create("LevelsList");
-      CampaignLevelsData::Load(static_cast<int>(GunCatalogueData::Load().guns.size()))
-          .AddTo(levels);
-      levels->AddComponent<LevelsListManager>();
-    });
-    RemoteValueFetch::FetchDataFromRemote();
+    RoadFixture::SetUp();
+    BootRoad(3, PlaceLevelList);
     GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
     LevelDesigner::CurrentLevelNumberValue = 2;
-  }
-  void TearDown() override {
-    analytics->AnswerDependencyCheck();
-    EngineFixture::TearDown();
   }
   // Loads campaign level `n` and starts it through its briefing.
   void StartThroughBriefing(int n) {
@@ -81,7 +64,6 @@ class CampaignBriefingRoad : public testing_support::EngineFixture {
     ASSERT_TRUE(engine::UiDriver::Press("StartGameButton"));
     RunFrames(1, kDt);
   }
-  std::shared_ptr<platform::fakes::FakeAnalytics> analytics;
 };
 
 TEST_F(CampaignBriefingRoad, TipThenBriefingThenTheFirstGuide) {

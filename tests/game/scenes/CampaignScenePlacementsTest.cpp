@@ -24,7 +24,7 @@
 #include "platform/testing/FakeAnalytics.h"
 #include "scenes/BuildList.h"
 #include "scenes/PersistentDataPrefab.h"
-#include "support/EngineFixture.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
@@ -33,30 +33,14 @@ using engine::GameObject;
 // Campaign levels loaded the way the level list loads them: the persistent match scene, then the
 // level's map scene, both from their own builders (data/levels.json: level 6 a hostage rescue on
 // the industrial map, level 7 a safeguard on the winter map).
-class CampaignScenePlacements : public testing_support::EngineFixture {
+class CampaignScenePlacements : public testing_support::RoadFixture {
  protected:
   static constexpr float kDt = 0.05f;
 
   void SetUp() override {
-    EngineFixture::SetUp();
-    analytics = std::make_shared<platform::fakes::FakeAnalytics>();
-    platform::Services::Set<platform::IAnalytics>(analytics);
-    BuildList::Register();
-    engine::Random::InitState(3);
-    LoadScene("boot", [](engine::Scene&) {
-      engine::Instantiate(PersistentDataPrefab::Make());
-      PersistentDataPrefab::PlaceLoaders();
-      GameObject* levels = GameObject::Create("LevelsList");
-      CampaignLevelsData::Load(static_cast<int>(GunCatalogueData::Load().guns.size()))
-          .AddTo(levels);
-      levels->AddComponent<LevelsListManager>();
-    });
-    RemoteValueFetch::FetchDataFromRemote();
+    RoadFixture::SetUp();
+    BootRoad(3, PlaceLevelList);
     GameModeManager::GameMode = std::string(Constants::GameModeCampaign);
-  }
-  void TearDown() override {
-    analytics->AnswerDependencyCheck();
-    EngineFixture::TearDown();
   }
   // Loads level `n` and runs until its map scene has started.
   void Load(int n) {
@@ -90,7 +74,6 @@ class CampaignScenePlacements : public testing_support::EngineFixture {
         if (g->name() == name && !g->IsDestroying()) return g.get();
     return nullptr;
   }
-  std::shared_ptr<platform::fakes::FakeAnalytics> analytics;
 };
 
 TEST_F(CampaignScenePlacements, TheSafeguardLevelHidesTheJumpAndShowsTheSmallShootButton) {

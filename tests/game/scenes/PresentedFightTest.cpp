@@ -28,26 +28,14 @@
 #include "engine/ui/Text.h"
 #include "platform/Services.h"
 #include "platform/testing/FakeAnalytics.h"
-#include "support/EngineFixture.h"
 #include "support/PresentedFight.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
 using testing_support::PresentedFight;
 
-class PresentedFightTest : public testing_support::EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    analytics = std::make_shared<platform::fakes::FakeAnalytics>();
-    platform::Services::Set<platform::IAnalytics>(analytics);
-  }
-  void TearDown() override {
-    analytics->AnswerDependencyCheck();
-    EngineFixture::TearDown();
-  }
-  std::shared_ptr<platform::fakes::FakeAnalytics> analytics;
-};
+class PresentedFightTest : public testing_support::RoadFixture {};
 
 struct Seen {
   int deaths = 0;

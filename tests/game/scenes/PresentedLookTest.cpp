@@ -27,25 +27,16 @@
 #include "platform/Services.h"
 #include "platform/testing/FakeAnalytics.h"
 #include "scenes/WeatherPrefab.h"
-#include "support/EngineFixture.h"
 #include "support/PresentedFight.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
 using testing_support::PresentedFight;
 using Skins = WeaponSkinApplierTorvik;
 
-class PresentedLook : public testing_support::EngineFixture {
+class PresentedLook : public testing_support::RoadFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    analytics = std::make_shared<platform::fakes::FakeAnalytics>();
-    platform::Services::Set<platform::IAnalytics>(analytics);
-  }
-  void TearDown() override {
-    analytics->AnswerDependencyCheck();
-    EngineFixture::TearDown();
-  }
   static engine::GameObject* GunInHand() {
     auto* weapons = WeaponSwitch::GetInstance();
     return weapons ? weapons->GetCurrentWeaponObject() : nullptr;
@@ -56,7 +47,6 @@ class PresentedLook : public testing_support::EngineFixture {
                ? skins->ThisGunsMeshRenderer->sharedMaterial()->name
                : "";
   }
-  std::shared_ptr<platform::fakes::FakeAnalytics> analytics;
 };
 
 // The skin a gun wears from what the arsenal stored: the choice, when it is unlocked.

@@ -31,7 +31,7 @@
 #include "platform/testing/FakeAnalytics.h"
 #include "scenes/BuildList.h"
 #include "scenes/PersistentDataPrefab.h"
-#include "support/EngineFixture.h"
+#include "support/RoadFixture.h"
 
 namespace {
 
@@ -71,21 +71,13 @@ bool Shown(const char* name) {
 
 // The team match as `fps play` enters it: the menu's saved state, the map screens' choice of
 // the dirt map in rain, then the "GameComponents" scene.
-class TeamMatchRoad : public testing_support::EngineFixture {
+class TeamMatchRoad : public testing_support::RoadFixture {
  protected:
   static constexpr float kDt = 0.05f;
 
   void SetUp() override {
-    EngineFixture::SetUp();
-    analytics = std::make_shared<platform::fakes::FakeAnalytics>();
-    platform::Services::Set<platform::IAnalytics>(analytics);
-    BuildList::Register();
-    engine::Random::InitState(7);
-    LoadScene("boot", [](engine::Scene&) {
-      engine::Instantiate(PersistentDataPrefab::Make());
-      PersistentDataPrefab::PlaceLoaders();
-    });
-    RemoteValueFetch::FetchDataFromRemote();
+    RoadFixture::SetUp();
+    BootRoad(7);
     // Gun 12 with 80 bullets, one helmet, no armour.
     RemoteValueFetch::DefaultGunIndex = 12;
     RemoteValueFetch::ScarBullets = 20;
@@ -99,15 +91,6 @@ class TeamMatchRoad : public testing_support::EngineFixture {
     MapPartsManager::_mapPart = 3;
     RainAndSnowModeManagerGameStarter::IsRainMode = true;
   }
-
-  void TearDown() override {
-    // The main menu the match returns to starts the client's check; answering it lets the
-    // waiting callback, which holds the client, go.
-    analytics->AnswerDependencyCheck();
-    EngineFixture::TearDown();
-  }
-
-  std::shared_ptr<platform::fakes::FakeAnalytics> analytics;
 };
 
 TEST_F(TeamMatchRoad, ASeededMatchFromTheLoadToContinue) {
