@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,13 @@ TEST_F(SmallMenuPieces, EachHomeButtonTogglesItsOwnPanelAllHiddenAtStart) {
                           home->SettingsPanel.get()};
   for (GameObject* p : panels) EXPECT_FALSE(p->activeSelf()) << p->name();
 
-  void (HomeUIManager::*presses[])() = {&HomeUIManager::PlayersProfileButtonPressed,
-                                        &HomeUIManager::GunShopButtonPressed,
-                                        &HomeUIManager::SettingsButtonPressed};
+  const std::function<void()> presses[] = {[home] { home->PlayersProfileButtonPressed(); },
+                                           [home] { home->GunShopButtonPressed(); },
+                                           [home] { home->SettingsButtonPressed(); }};
   for (int i = 0; i < 3; ++i) {
-    (home->*presses[i])();
+    presses[i]();
     for (int j = 0; j < 3; ++j) EXPECT_EQ(panels[j]->activeSelf(), i == j) << i << " " << j;
-    (home->*presses[i])();
+    presses[i]();
     EXPECT_FALSE(panels[i]->activeSelf()) << i;
   }
 }
