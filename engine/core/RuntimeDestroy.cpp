@@ -1,6 +1,8 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Pooled.h"
@@ -156,16 +158,21 @@ void Runtime::Free(const std::vector<GameObject*>& objects, const std::vector<Co
   }
   // Objects leave their scenes; the last owner frees them (and their components).
   std::vector<std::unique_ptr<GameObject>> freed;
+  // Looked up by address: a scene unloads thousands of objects at once.
+  std::vector<const GameObject*> going(objects.begin(), objects.end());
+  std::sort(going.begin(), going.end(), std::less<>());
   auto release = [&](Scene* s) {
     auto& list = s->objects_;
-    for (auto it = list.begin(); it != list.end();) {
-      if (std::find(objects.begin(), objects.end(), it->get()) != objects.end()) {
-        freed.push_back(std::move(*it));
-        it = list.erase(it);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (std::binary_search(going.begin(), going.end(), list[i].get(), std::less<>())) {
+        freed.push_back(std::move(list[i]));
       } else {
-        ++it;
+        if (kept != i) list[kept] = std::move(list[i]);
+        ++kept;
       }
     }
+    list.resize(kept);
   };
   if (persistent_) release(persistent_.get());
   for (auto& s : scenes_) release(s.get());

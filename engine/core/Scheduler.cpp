@@ -94,8 +94,20 @@ std::uint64_t CoroutineScheduler::Start(Component* owner, Coroutine routine, std
   return t->done ? 0 : t->id;
 }
 
+void CoroutineScheduler::Count(Task& t, int by) {
+  if (t.counted == detail::WaitKind::FixedUpdate) fixedWaiters_ += by;
+  if (t.counted == detail::WaitKind::EndOfFrame) endOfFrameWaiters_ += by;
+}
+
+void CoroutineScheduler::MarkStopped(Task& t) {
+  t.stopped = true;
+  sweepDue_ = true;
+}
+
 void CoroutineScheduler::Resume(Task& t) {
   std::uint64_t id = t.id;
+  Count(t, -1);
+  t.counted = detail::WaitKind::None;
   ++t.running;
   ++depth_;
   t.handle.promise().wait = {};
@@ -103,8 +115,16 @@ void CoroutineScheduler::Resume(Task& t) {
   --depth_;
   // `t` stays valid: tasks are only freed by Sweep, which never runs inside a resumption.
   --t.running;
-  if (!t.handle.done()) return;
+  if (!t.handle.done()) {
+    detail::WaitKind kind = t.handle.promise().wait.kind;
+    if (kind == detail::WaitKind::FixedUpdate || kind == detail::WaitKind::EndOfFrame) {
+      t.counted = kind;
+      Count(t, 1);
+    }
+    return;
+  }
   t.done = true;
+  sweepDue_ = true;
   if (t.handle.promise().error)
     Log::Error("coroutine failed: " + DescribeError(t.handle.promise().error));
   // A parent waiting on this one goes on at once.
@@ -136,7 +156,7 @@ bool CoroutineScheduler::IsRunning(std::uint64_t id) const {
 void CoroutineScheduler::Stop(std::uint64_t id) {
   Task* t = Find(id);
   if (!t || t->stopped) return;
-  t->stopped = true;
+  MarkStopped(*t);
   // Nested sequences belong to the one that waits on them.
   for (auto& c : tasks_)
     if (c->parent == id) Stop(c->id);
@@ -144,7 +164,7 @@ void CoroutineScheduler::Stop(std::uint64_t id) {
 
 void CoroutineScheduler::StopAll(const Component* owner) {
   for (auto& t : tasks_)
-    if (t->owner == owner) t->stopped = true;
+    if (t->owner == owner) MarkStopped(*t);
 }
 
 bool CoroutineScheduler::WaitOver(const Task& t, bool endOfFrame, bool fixed) const {
@@ -177,7 +197,10 @@ bool CoroutineScheduler::WaitOver(const Task& t, bool endOfFrame, bool fixed) co
 }
 
 void CoroutineScheduler::ResumeWaiting(bool endOfFrame, bool fixed) {
-  std::size_t n = tasks_.size();
+  // A fixed step or the end of a frame resumes only the tasks asleep on it (and, through
+  // them, the ones waiting on those): with none asleep on it, the walk would find nothing.
+  bool nobody = endOfFrame ? endOfFrameWaiters_ == 0 : fixed && fixedWaiters_ == 0;
+  std::size_t n = nobody ? 0 : tasks_.size();
   for (std::size_t i = 0; i < n && i < tasks_.size(); ++i) {
     Task& t = *tasks_[i];
     if (t.stopped || t.done || t.running) continue;
@@ -188,7 +211,7 @@ void CoroutineScheduler::ResumeWaiting(bool endOfFrame, bool fixed) {
       over = WaitOver(t, endOfFrame, fixed);
     } catch (...) {
       Log::Error("coroutine wait predicate failed: " + DescribeError(std::current_exception()));
-      t.stopped = true;
+      MarkStopped(t);
     }
     if (over) Resume(t);
   }
@@ -206,15 +229,19 @@ void CoroutineScheduler::ResumeEndOfFrameWaits() {
 }
 
 void CoroutineScheduler::Sweep() {
-  if (depth_ != 0) return;
+  if (depth_ != 0 || !sweepDue_) return;
+  sweepDue_ = false;
   // Finished tasks keep their storage for the next start.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
     std::unique_ptr<Task>& t = tasks_[i];
     if ((t->stopped || t->done) && t->running == 0) {
+      Count(*t, -1);
+      t->counted = detail::WaitKind::None;
       t->handle.destroy();
       spareTasks_.push_back(std::move(t));
     } else {
+      if (t->stopped || t->done) sweepDue_ = true;
       if (kept != i) tasks_[kept] = std::move(t);
       ++kept;
     }
@@ -223,7 +250,7 @@ void CoroutineScheduler::Sweep() {
 }
 
 void CoroutineScheduler::Clear() {
-  for (auto& t : tasks_) t->stopped = true;
+  for (auto& t : tasks_) MarkStopped(*t);
   depth_ = 0;
   for (auto& t : tasks_) t->running = 0;
   Sweep();

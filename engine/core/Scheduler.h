@@ -41,17 +41,27 @@ class CoroutineScheduler {
     bool stopped = false;
     bool done = false;
     int running = 0;
+    // The phase-bound wait this task is counted under (None when it is not).
+    detail::WaitKind counted = detail::WaitKind::None;
   };
   void Resume(Task& t);
   Task* Find(std::uint64_t id);
   const Task* Find(std::uint64_t id) const;
   bool WaitOver(const Task& t, bool endOfFrame, bool fixed) const;
   void ResumeWaiting(bool endOfFrame, bool fixed);
+  void Count(Task& t, int by);
+  void MarkStopped(Task& t);
 
   std::vector<std::unique_ptr<Task>> tasks_;
   std::vector<std::unique_ptr<Task>> spareTasks_;
   std::uint64_t nextId_ = 1;
   int depth_ = 0;
+  // Tasks asleep on a fixed step or on the end of the frame: those phases have nothing to
+  // look at while none is, which is most of the time.
+  int fixedWaiters_ = 0;
+  int endOfFrameWaiters_ = 0;
+  // A task stopped or finished since the last sweep: until then a sweep has nothing to free.
+  bool sweepDue_ = false;
 };
 
 // Delayed calls of a component's methods by name, on the game clock.

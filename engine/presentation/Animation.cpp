@@ -19,8 +19,9 @@ constexpr float kMaxPassesPerStep = 64.f;
 Animation::Animation() {
   static const bool system = [] {
     Runtime::RegisterSystem(FramePhase::Advance, "presentation.legacyAnimation", [] {
-      for (auto& a : LiveSet<Animation>::Snapshot())
-        if (a && !a->IsDestroying()) a->Advance();
+      LiveSet<Animation>::ForEach([](Animation& a) {
+        if (!a.IsDestroying()) a.Advance();
+      });
     });
     return true;
   }();

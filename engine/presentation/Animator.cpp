@@ -38,8 +38,9 @@ const char* TypeName(AnimatorControllerParameterType t) {
 Animator::Animator() {
   static const bool system = [] {
     Runtime::RegisterSystem(FramePhase::Advance, "presentation.animators", [] {
-      for (auto& a : LiveSet<Animator>::Snapshot())
-        if (a && !a->IsDestroying()) a->Advance();
+      LiveSet<Animator>::ForEach([](Animator& a) {
+        if (!a.IsDestroying()) a.Advance();
+      });
     });
     return true;
   }();
@@ -63,20 +64,23 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::Rebind() {
   layers_.clear();
   if (!controller_) {
+    paramIndex_.clear();
     params_.clear();
     return;
   }
   // Back to the controller's parameters and defaults, in place: a parameter set again is not
   // made again (a soldier's animator rebinds at every respawn).
   std::erase_if(params_, [this](const auto& entry) {
-    return controller_->FindParameter(entry.first) == nullptr;
+    if (controller_->FindParameter(entry.first) != nullptr) return false;
+    paramIndex_.erase(std::string_view(entry.first));
+    return true;
   });
   for (const auto& p : controller_->parameters) {
     Param fresh{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
-    if (auto it = params_.find(p.name); it != params_.end())
-      it->second = fresh;
+    if (Param* found = FindParam(p.name))
+      *found = fresh;
     else
-      params_.emplace(p.name, fresh);
+      AddParam(p.name, fresh);
   }
   for (const auto& layer : controller_->layers) {
     LayerRun run;
@@ -91,26 +95,36 @@ void Animator::Rebind() {
 
 // ---- parameters ---------------------------------------------------------------------------
 
+Animator::Param* Animator::FindParam(std::string_view name) const {
+  auto it = paramIndex_.find(name);
+  return it == paramIndex_.end() ? nullptr : it->second;
+}
+
+Animator::Param* Animator::AddParam(std::string_view name, const Param& value) {
+  auto it = params_.emplace(std::string(name), value).first;
+  paramIndex_.emplace(std::string_view(it->first), &it->second);
+  return &it->second;
+}
+
 Animator::Param* Animator::Writable(std::string_view name, AnimatorControllerParameterType type,
                                     const char* call) {
-  auto it = params_.find(name);
-  if (it == params_.end()) return &params_.emplace(std::string(name), Param{type}).first->second;
+  Param* found = FindParam(name);
+  if (!found) return AddParam(name, Param{type});
   bool boolLike = type == AnimatorControllerParameterType::Bool ||
                   type == AnimatorControllerParameterType::Trigger;
-  bool isBoolLike = it->second.type == AnimatorControllerParameterType::Bool ||
-                    it->second.type == AnimatorControllerParameterType::Trigger;
-  if (it->second.type == type ||
+  bool isBoolLike = found->type == AnimatorControllerParameterType::Bool ||
+                    found->type == AnimatorControllerParameterType::Trigger;
+  if (found->type == type ||
       (boolLike && isBoolLike && type == AnimatorControllerParameterType::Bool))
-    return &it->second;
+    return found;
   Log::Warning(std::string("Animator.") + call + ": parameter \"" + std::string(name) + "\" is a " +
-               TypeName(it->second.type) + " (" + (gameObject() ? this->name() : std::string("?")) +
+               TypeName(found->type) + " (" + (gameObject() ? this->name() : std::string("?")) +
                ")");
   return nullptr;
 }
 
 const Animator::Param* Animator::Readable(std::string_view name) const {
-  auto it = params_.find(name);
-  return it == params_.end() ? nullptr : &it->second;
+  return FindParam(name);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -454,9 +468,8 @@ bool Animator::TryTransitions(int layer, double from, double to) {
       if (target < 0 || (any && target == current)) continue;
       if (!reachedExit(t) || !ConditionsHold(t)) continue;
       for (const auto& c : t.conditions) {
-        auto it = params_.find(c.parameter);
-        if (it != params_.end() && it->second.type == AnimatorControllerParameterType::Trigger)
-          it->second.b = false;
+        Param* p = FindParam(c.parameter);
+        if (p && p->type == AnimatorControllerParameterType::Trigger) p->b = false;
       }
       Enter(layer, target, std::max(0.f, t.offset));
       return true;

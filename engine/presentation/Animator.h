@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -123,6 +124,8 @@ class Animator : public Component {
   };
 
   Param* Writable(std::string_view name, AnimatorControllerParameterType type, const char* call);
+  Param* FindParam(std::string_view name) const;
+  Param* AddParam(std::string_view name, const Param& value);
   const Param* Readable(std::string_view name) const;
   const AnimatorState* StateOf(int layer) const;
   void Enter(int layer, int state, float normalizedTime);
@@ -136,6 +139,9 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimatorController> controller_;
   std::map<std::string, Param, std::less<>> params_;
+  // The same parameters by name, hashed: animators are told their parameters many times a
+  // frame. Keys view the map's own names, which stay put while their entries live.
+  std::unordered_map<std::string_view, Param*> paramIndex_;
   std::vector<LayerRun> layers_;
   struct Attached {
     std::string state;

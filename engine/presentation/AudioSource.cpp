@@ -21,8 +21,7 @@ constexpr double kSlack = 1e-6;
 AudioSource::AudioSource() {
   static const bool system = [] {
     Runtime::RegisterSystem(FramePhase::Advance, "presentation.audio", [] {
-      for (auto& s : LiveSet<AudioSource>::Snapshot())
-        if (s) s->Advance();
+      LiveSet<AudioSource>::ForEach([](AudioSource& s) { s.Advance(); });
     });
     return true;
   }();

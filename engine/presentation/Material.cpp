@@ -76,7 +76,11 @@ glm::vec4 Material::GetVector(int id) const {
 }
 
 void Material::SetTexture(std::string_view n, std::shared_ptr<Texture> value) {
-  textures_[std::string(n)].texture = std::move(value);
+  // Found without making a key: effects set their source texture every frame.
+  if (auto it = textures_.find(n); it != textures_.end())
+    it->second.texture = std::move(value);
+  else
+    textures_[std::string(n)].texture = std::move(value);
 }
 void Material::SetTexture(int id, std::shared_ptr<Texture> value) {
   SetTexture(NameId::NameOf(id), std::move(value));

@@ -17,8 +17,9 @@ constexpr int kHardCap = 100000;
 ParticleSystem::ParticleSystem() {
   static const bool system = [] {
     Runtime::RegisterSystem(FramePhase::Advance, "presentation.particles", [] {
-      for (auto& p : LiveSet<ParticleSystem>::Snapshot())
-        if (p && !p->IsDestroying()) p->Advance();
+      LiveSet<ParticleSystem>::ForEach([](ParticleSystem& p) {
+        if (!p.IsDestroying()) p.Advance();
+      });
     });
     return true;
   }();
@@ -70,18 +71,18 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
     p.paused_ = false;
     p.emitting_ = false;
     p.time_ = 0.f;
-    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) p.particles_.clear();
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) p.ClearParticles();
   });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& p) {
-    if (p.playing_ || !p.particles_.empty()) p.paused_ = true;
+    if (p.playing_ || p.count_ != 0) p.paused_ = true;
   });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  ForEach(withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
+  ForEach(withChildren, [](ParticleSystem& p) { p.ClearParticles(); });
 }
 
 void ParticleSystem::Spawn(int count) {
@@ -89,7 +90,8 @@ void ParticleSystem::Spawn(int count) {
   int room = std::max(0, cap - particleCount());
   int n = std::clamp(count, 0, room);
   float life = std::isfinite(main.startLifetime) ? std::max(0.f, main.startLifetime) : 0.f;
-  particles_.insert(particles_.end(), static_cast<std::size_t>(n), life);
+  if (n > 0) runs_.push_back(Run{life, n});
+  count_ += n;
   totalEmitted_ += n;
 }
 
@@ -115,8 +117,12 @@ void ParticleSystem::Advance() {
   if (paused_ || !gameObject() || !gameObject()->activeInHierarchy()) return;
   float speed = std::isfinite(main.simulationSpeed) ? std::max(0.f, main.simulationSpeed) : 0.f;
   float dt = (main.useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime) * speed;
-  for (float& life : particles_) life -= dt;
-  std::erase_if(particles_, [](float life) { return life <= 1e-5f; });
+  for (Run& r : runs_) r.life -= dt;
+  std::erase_if(runs_, [this](const Run& r) {
+    if (!(r.life <= 1e-5f)) return false;
+    count_ -= r.count;
+    return true;
+  });
   if (!playing_) return;
   if (emitting_) {
     float duration = std::isfinite(main.duration) ? std::max(0.f, main.duration) : 0.f;
@@ -137,7 +143,7 @@ void ParticleSystem::Advance() {
         emitting_ = false;
     }
   }
-  if (!emitting_ && particles_.empty()) {
+  if (!emitting_ && count_ == 0) {
     playing_ = false;
     time_ = 0.f;
   }

@@ -63,9 +63,9 @@ class ParticleSystem : public Component {
   bool isPlaying() const { return playing_ && !paused_; }
   bool isEmitting() const { return playing_ && !paused_ && emitting_; }
   bool isPaused() const { return paused_; }
-  bool isStopped() const { return !playing_ && !paused_ && particles_.empty(); }
-  bool IsAlive() const { return playing_ || !particles_.empty(); }
-  int particleCount() const { return static_cast<int>(particles_.size()); }
+  bool isStopped() const { return !playing_ && !paused_ && count_ == 0; }
+  bool IsAlive() const { return playing_ || count_ != 0; }
+  int particleCount() const { return count_; }
   // Seconds into the current run.
   float time() const { return time_; }
   // Every particle made since creation: emitted by rate and by Emit.
@@ -92,7 +92,18 @@ class ParticleSystem : public Component {
   int totalEmitted_ = 0;
   int emitCalls_ = 0;
   EmitParams lastEmit_;
-  std::vector<float> particles_;
+  // The particles made by one spawn share their life to the last bit (each frame takes the
+  // same step off every one), so they are kept as one run of `count` particles.
+  struct Run {
+    float life;
+    int count;
+  };
+  std::vector<Run> runs_;
+  int count_ = 0;
+  void ClearParticles() {
+    runs_.clear();
+    count_ = 0;
+  }
 };
 
 }  // namespace engine

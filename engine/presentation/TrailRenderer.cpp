@@ -10,8 +10,9 @@ namespace engine {
 TrailRenderer::TrailRenderer() {
   static const bool registered = [] {
     Runtime::RegisterSystem(FramePhase::Advance, "presentation.trails", [] {
-      for (auto& t : LiveSet<TrailRenderer>::Snapshot())
-        if (t && !t->IsDestroying()) t->Advance();
+      LiveSet<TrailRenderer>::ForEach([](TrailRenderer& t) {
+        if (!t.IsDestroying()) t.Advance();
+      });
     });
     return true;
   }();

@@ -1,10 +1,14 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/presentation/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,11 +21,29 @@ namespace engine {
 namespace {
 int refreshHolds = 0;
 
+// Never freed: canvases still alive when the program exits are freed after the statics.
+std::vector<Canvas*>& canvases() {
+  static auto* v = new std::vector<Canvas*>;
+  return *v;
+}
+
 Canvas* ParentCanvas(const Canvas* c) {
   Transform* p = c->transform()->parent();
   return p ? p->gameObject()->GetComponentInParent<Canvas>() : nullptr;
 }
 }  // namespace
+
+Canvas::Canvas() {
+  canvases().push_back(this);
+}
+
+Canvas::~Canvas() {
+  std::erase(canvases(), this);
+}
+
+const std::vector<Canvas*>& Canvas::All() {
+  return canvases();
+}
 
 float Canvas::scaleFactor() const {
   if (auto* scaler = GetComponent<CanvasScaler>(); scaler && isRootCanvas())
@@ -119,7 +141,45 @@ void Canvas::RefreshRootOf(const Component* c) {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  for (Canvas* c : FindObjectsOfType<Canvas>()) c->RefreshGeometry();
+  // Only a screen-space root canvas has geometry to refresh. Those are picked from the few
+  // canvases there are and refreshed in the order a search of the scenes would find them:
+  // surviving objects first, then scenes in load order, objects in their scene's order.
+  struct Due {
+    std::size_t scene, object, component;
+    Canvas* canvas;
+    bool operator<(const Due& o) const {
+      return std::tie(scene, object, component) < std::tie(o.scene, o.object, o.component);
+    }
+  };
+  static std::vector<Due> due;
+  due.clear();
+  Runtime& r = Runtime::Get();
+  for (Canvas* c : canvases()) {
+    GameObject* g = c->gameObject();
+    if (!g || c->renderMode == RenderMode::WorldSpace || c->IsDestroying() || c->IsFreed() ||
+        !g->activeInHierarchy() || g->IsDestroying() || !c->isRootCanvas())
+      continue;
+    const Scene* scene = g->scene();
+    std::size_t rank = 0;
+    if (scene != r.persistentScene()) {
+      const auto& loaded = r.loadedScenes();
+      auto at = std::find_if(loaded.begin(), loaded.end(),
+                             [scene](const auto& s) { return s.get() == scene; });
+      if (at == loaded.end()) continue;  // a scene no search reaches
+      rank = 1 + static_cast<std::size_t>(at - loaded.begin());
+    }
+    const auto& objects = scene->objects();
+    auto object =
+        std::find_if(objects.begin(), objects.end(), [g](const auto& o) { return o.get() == g; });
+    const auto& comps = g->components();
+    auto component =
+        std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
+    due.push_back({rank, static_cast<std::size_t>(object - objects.begin()),
+                   static_cast<std::size_t>(component - comps.begin()), c});
+  }
+  std::sort(due.begin(), due.end());
+  for (const Due& d : due) d.canvas->RefreshGeometry();
+  due.clear();
 }
 
 void Canvas::OnEnable() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -20,6 +22,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // Every canvas takes pointer events: no separate raycaster component is needed.
 class Canvas : public Component {
  public:
+  Canvas();
+  ~Canvas() override;
+
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera;
   float planeDistance = 100.f;
@@ -45,6 +50,8 @@ class Canvas : public Component {
   // Refreshes the root canvas above `c` (if any); the UI calls it before any geometry query.
   static void RefreshRootOf(const Component* c);
   static void ForceUpdateCanvases();
+  // Every canvas that exists, whatever its state, in the order they were made.
+  static const std::vector<Canvas*>& All();
 
   // While one is alive RefreshRootOf does nothing: a query over many widgets refreshes every
   // canvas once up front instead of once per widget.

@@ -15,8 +15,11 @@ void ForEachGroup(const Component* c, const std::function<bool(const CanvasGroup
   if (!c) return;
   for (Transform* t = c->transform(); t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    // The groups as GetComponents lists them, without a list per object.
+    for (const auto& each : t->gameObject()->components()) {
+      if (each->IsFreed()) continue;
+      const CanvasGroup* g = ComponentCast<CanvasGroup>(each.get());
+      if (!g || !g->enabled()) continue;
       if (!visit(*g) || g->ignoreParentGroups) stop = true;
     }
     if (stop) return;

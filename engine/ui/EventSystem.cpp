@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatics.h"
+#include "engine/core/ReusableSnapshot.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -166,8 +167,11 @@ void EventSystem::SetSelectedGameObject(GameObject* g) {
 }
 
 void EventSystem::ProcessInput() {
-  if (Input::touchCount() > 0) {
-    for (const Touch& t : Input::touches()) {
+  if (int n = Input::touchCount(); n > 0) {
+    // A copy, as handlers may change the input, in storage kept for the next frame.
+    ReusableSnapshot<Touch> batch;
+    for (int i = 0; i < n; ++i) batch.push_back(Input::GetTouch(i));
+    for (const Touch& t : batch) {
       switch (t.phase) {
         case TouchPhase::Began:
           PointerDown(t.fingerId, t.position);

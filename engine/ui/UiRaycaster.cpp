@@ -51,10 +51,22 @@ std::vector<RaycastResult> UiRaycaster::RaycastAll(glm::vec2 screenPoint) {
   // allocates.
   static std::vector<Hit> hits;
   hits.clear();
+  // A graphic answers only under a canvas, so the walk goes down the trees that hold one
+  // (in any state) and skips the world's others. The hierarchy index then counts fewer
+  // objects, but it only orders the hits among themselves, and that order is the same.
+  static std::vector<const GameObject*> uiRoots;
+  uiRoots.clear();
+  for (const Canvas* c : Canvas::All()) {
+    if (!c->gameObject()) continue;
+    const GameObject* root = c->transform()->root()->gameObject();
+    if (std::find(uiRoots.begin(), uiRoots.end(), root) == uiRoots.end()) uiRoots.push_back(root);
+  }
   int index = 0;
   auto scan = [&](const Scene* s) {
     for (const auto& g : s->objects())
-      if (!g->transform()->parent()) Visit(g.get(), screenPoint, index, hits);
+      if (!g->transform()->parent() &&
+          std::find(uiRoots.begin(), uiRoots.end(), g.get()) != uiRoots.end())
+        Visit(g.get(), screenPoint, index, hits);
   };
   Runtime& r = Runtime::Get();
   scan(r.persistentScene());

@@ -45,6 +45,14 @@ class Runner : public Component {
     co_await WaitForFixedUpdate{};
     Log("fixed");
   }
+  Coroutine FixedThenEndOfFrame(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+      co_await WaitForFixedUpdate{};
+      Log("fixed");
+      co_await WaitForEndOfFrame{};
+      Log("eof");
+    }
+  }
   Coroutine Child() {
     Log("child");
     co_await WaitForSeconds{0.1f};
@@ -240,5 +248,28 @@ TEST_F(Coroutines, DestroyedOwnerEndsItsCoroutinesAndInvokes) {
   Destroy(runner->gameObject());
   RunSeconds(2.f);
   EXPECT_FALSE(ref);
+  EXPECT_EQ(Runtime::Get().coroutines().count(), 0u);
+}
+
+// The fixed step and the end of the frame look only when some task is asleep on them: tasks
+// stopped while asleep there must not leave the next ones unwoken, and a task moving from one
+// phase to the other wakes in each.
+TEST_F(Coroutines, PhaseWaitsWakeAfterOthersWereStoppedAsleepOnThem) {
+  CoroutineHandle fixed = runner->StartCoroutine(runner->Fixed());
+  CoroutineHandle eof = runner->StartCoroutine(runner->EndOfFrame());
+  runner->StopCoroutine(fixed);
+  runner->StopCoroutine(eof);
+  RunFrames(1);
+  EXPECT_TRUE(runner->log.empty());
+  EXPECT_EQ(Runtime::Get().coroutines().count(), 0u) << "the stopped ones are freed";
+
+  runner->StartCoroutine(runner->FixedThenEndOfFrame(2));
+  CoroutineHandle late = runner->StartCoroutine(runner->Fixed());
+  RunFrames(1);
+  runner->StopCoroutine(late);  // already done: stopping it changes nothing
+  runner->StartCoroutine(runner->Fixed());
+  RunFrames(1);
+  EXPECT_EQ(runner->log, (std::vector<std::string>{"fixed@3", "fixed@3", "eof@3", "fixed@4",
+                                                   "fixed@4", "eof@4"}));
   EXPECT_EQ(Runtime::Get().coroutines().count(), 0u);
 }

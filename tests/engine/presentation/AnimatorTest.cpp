@@ -318,3 +318,44 @@ TEST(AnimatorControllerData, LayersAndDefaultsFromJson) {
 }
 
 }  // namespace
+
+// Parameters are looked up by name through an index beside their store: a rebind that drops
+// some, keeps others and adds new ones must leave no name answering for a parameter gone.
+TEST_F(AnimatorTest, ARebindToAnotherControllerKeepsParameterLookupsTrue) {
+  constexpr const char* kPistol = R"({
+    "name": "Pistol",
+    "parameters": [
+      {"name": "AMMO", "type": "Int", "default": 12},
+      {"name": "HOLSTER", "type": "Bool"}
+    ],
+    "states": [{"name": "Idle", "length": 1.0, "loop": true}]
+  })";
+  auto pistol = AnimatorController::FromJson(kPistol, "Pistol.json");
+  ASSERT_TRUE(pistol);
+  animator->SetInteger("AMMO", 3);
+  animator->SetBool("WALK", true);  // made by its set, not declared
+
+  animator->SetController(pistol);
+  EXPECT_FALSE(animator->HasParameter("AIM"));
+  EXPECT_FALSE(animator->HasParameter("WALK"));
+  EXPECT_EQ(animator->GetInteger("AMMO"), 12) << "a kept parameter is back to its default";
+  animator->SetBool("HOLSTER", true);
+  EXPECT_TRUE(animator->GetBool("HOLSTER"));
+  // A dropped name set again is made afresh, with the type of that set.
+  animator->SetFloat("AIM", 0.5f);
+  EXPECT_FLOAT_EQ(animator->GetFloat("AIM"), 0.5f);
+
+  animator->SetController(controller);
+  EXPECT_FALSE(animator->HasParameter("HOLSTER"));
+  EXPECT_FALSE(animator->HasParameter("AIM") && animator->GetFloat("AIM") != 0.f);
+  EXPECT_TRUE(animator->GetBool("AIM")) << "the rifle's Bool again, with its default";
+  animator->SetTrigger("SHOOT");
+  RunFrames(1);
+  EXPECT_EQ(Current(), "Fire");
+  EXPECT_FALSE(animator->GetBool("SHOOT")) << "the transition took its trigger";
+
+  animator->SetController(nullptr);
+  EXPECT_FALSE(animator->HasParameter("AMMO"));
+  animator->SetInteger("AMMO", 7);
+  EXPECT_EQ(animator->GetInteger("AMMO"), 7);
+}

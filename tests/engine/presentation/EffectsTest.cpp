@@ -126,3 +126,26 @@ TEST_F(EffectsTest, LegacyAnimationPlaysClipsByWrapMode) {
 }
 
 }  // namespace
+
+// Particles are kept as runs of one spawn each: runs of different lives die each at its own
+// time, however they were made.
+TEST_F(EffectsTest, ParticlesOfDifferentLivesDieEachAtTheirOwnTime) {
+  smoke->main.startLifetime = 0.5f;
+  smoke->Emit(2);
+  smoke->main.startLifetime = 0.1f;
+  smoke->Emit(3);
+  smoke->main.startLifetime = 0.3f;
+  smoke->Emit(0);
+  smoke->Emit(1);
+  EXPECT_EQ(smoke->particleCount(), 6);
+  RunSeconds(0.14f);
+  EXPECT_EQ(smoke->particleCount(), 3) << "the three short ones are gone";
+  RunSeconds(0.2f);
+  EXPECT_EQ(smoke->particleCount(), 2);
+  smoke->main.maxParticles = 5;
+  smoke->Emit(10);
+  EXPECT_EQ(smoke->particleCount(), 5) << "the cap counts every run";
+  smoke->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+  EXPECT_TRUE(smoke->isStopped());
+  EXPECT_EQ(smoke->totalEmitted(), 9);
+}

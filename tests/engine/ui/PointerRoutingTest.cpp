@@ -5,6 +5,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Display.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRaycaster.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -178,4 +180,56 @@ TEST_F(PointerRouting, AHandlerThatThrowsIsContained) {
   EventSystem::PointerUp(0, kCentre);
   EXPECT_EQ(clicks, 2);
   EXPECT_TRUE(Log::Contains("bad listener"));
+}
+
+// The raycaster walks only the trees that hold a canvas: a canvas moved into another tree, a
+// canvas added to a tree built before it, or a tree gone must each be seen at the next press.
+TEST_F(PointerRouting, ACanvasIsFoundInWhateverTreeItIsInNow) {
+  // A plain tree made before the canvas, and one with a full-screen image but no canvas yet.
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* bare = GameObject::Create("Bare");
+  bare->AddComponent<RectTransform>();
+  MakeRect("BareCover", bare->GetComponent<RectTransform>(), {0, 0}, {1920, 1080})
+      ->gameObject()
+      ->AddComponent<Image>();
+  EventSystem::PointerDown(0, kCentre);
+  EventSystem::PointerUp(0, kCentre);
+  EXPECT_EQ(clicks, 1) << "an image under no canvas takes no press";
+
+  canvas->transform()->SetParent(holder->transform());
+  EventSystem::PointerDown(0, kCentre);
+  EventSystem::PointerUp(0, kCentre);
+  EXPECT_EQ(clicks, 2) << "the button answers from its canvas's new tree";
+
+  // The bare tree gains a canvas of the same order; it comes later in the hierarchy, so its
+  // cover is on top.
+  bare->AddComponent<Canvas>()->RefreshGeometry();
+  EXPECT_EQ(UiRaycaster::Raycast(kCentre).gameObject->name(), "BareCover");
+  EventSystem::PointerDown(0, kCentre);
+  EventSystem::PointerUp(0, kCentre);
+  EXPECT_EQ(clicks, 2);
+
+  DestroyImmediate(bare);
+  EXPECT_EQ(UiRaycaster::Raycast(kCentre).gameObject->name(), "Play");
+}
+
+// Screen-space root canvases follow the screen when a query refreshes them, each of them
+// whatever order they were made in; a canvas inside another is sized by its parent only.
+TEST_F(PointerRouting, EveryRootCanvasFollowsTheScreen) {
+  Canvas* second = MakeCanvas("Second", 1);
+  Canvas* nested = MakeCanvas("Nested");
+  nested->transform()->SetParent(second->transform());
+  auto* nestedRect = nested->GetComponent<RectTransform>();
+  nestedRect->SetSizeDelta({10, 10});
+  Canvas* world = MakeCanvas("World");
+  world->renderMode = RenderMode::WorldSpace;
+  world->GetComponent<RectTransform>()->SetSizeDelta({5, 5});
+
+  Display::SetSize(800, 600);
+  UiRaycaster::RaycastAll({400, 300});
+  for (Canvas* c : {canvas, second})
+    EXPECT_EQ(c->GetComponent<RectTransform>()->sizeDelta(), glm::vec2(800, 600)) << c->name();
+  EXPECT_EQ(nestedRect->sizeDelta(), glm::vec2(10, 10));
+  EXPECT_EQ(world->GetComponent<RectTransform>()->sizeDelta(), glm::vec2(5, 5));
+  Display::SetSize(1920, 1080);
 }
