@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReusableSnapshot.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,9 +37,23 @@ void UiDriver::TapAt(glm::vec2 screenPoint) {
 }
 
 bool UiDriver::Press(std::string_view objectName) {
+  // The buttons of that name, as FindObjectsOfType lists buttons: the name is looked at before
+  // any component, so the walk costs little on objects of other names.
+  ReusableSnapshot<Button*> named;
+  auto scan = [&](const Scene* s) {
+    for (const auto& g : s->objects()) {
+      if (g->name() != objectName || !g->activeInHierarchy() || g->IsDestroying()) continue;
+      for (const auto& c : g->components())
+        if (!c->IsDestroying() && !c->IsFreed())
+          if (Button* b = ComponentCast<Button>(c.get())) named.push_back(b);
+    }
+  };
+  Runtime& r = Runtime::Get();
+  scan(r.persistentScene());
+  for (const auto& s : r.loadedScenes()) scan(s.get());
   Ref<Button> chosen;
-  for (Button* b : FindObjectsOfType<Button>()) {
-    if (b->name() != objectName || !b->isActiveAndEnabled()) continue;
+  for (Button* b : named) {
+    if (!b->isActiveAndEnabled()) continue;
     if (!chosen) chosen = b;
     RaycastResult hit = UiRaycaster::Raycast(ScreenCenter(b));
     if (hit.gameObject && hit.gameObject->transform()->IsChildOf(b->transform())) {
