@@ -62,6 +62,7 @@ struct RayWalk : btBroadphaseRayCallback {
       m_signs[i] = m_rayDirectionInverse[i] < 0.f;
     }
     m_lambda_max = unit.dot(to - from);
+    reach = length * (1.f - kEndTolerance);
   }
   bool process(const btBroadphaseProxy* proxy) override {
     if (found && best.distance == 0.f && !all) return false;
@@ -69,7 +70,7 @@ struct RayWalk : btBroadphaseRayCallback {
     if (!filter.Accept(o)) return true;
     RayShapes::Hit h;
     float limit = found && !all ? best.distance : length;
-    if (!RayShapes::Object(o, origin, dir, limit, h)) return true;
+    if (!RayShapes::Object(o, origin, dir, limit, h) || !(h.distance < reach)) return true;
     if (found && !all && !(h.distance < best.distance)) return true;
     Collider* c = ColliderOf(o);
     if (c->ContainsPoint(origin)) return true;
@@ -86,8 +87,11 @@ struct RayWalk : btBroadphaseRayCallback {
     }
     return true;
   }
+  // A surface the ray reaches only at its very end is not hit: a line to a point on the ground
+  // does not hit the ground. The tolerance covers the rounding of poses and of the length.
+  static constexpr float kEndTolerance = 1e-5f;
   glm::vec3 origin, dir;
-  float length;
+  float length, reach;
   Filter filter;
   std::vector<RaycastHit>* all;
   RaycastHit best;

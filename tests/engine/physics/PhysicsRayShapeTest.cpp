@@ -329,6 +329,17 @@ TEST_F(PhysicsRayShape, RaysMeetCollidersAsTheirTransformsPoseAndScaleThem) {
        mask,
        kNone,
        {}},
+      {"reaching the face only at its very end",
+       [&](const glm::vec3& at) {
+         Box("box", at, {1, 1, 1});
+       },
+       {0, 0, 0},
+       {0, 0, 1},
+       9.5f,
+       use,
+       mask,
+       kNone,
+       {}},
       {"within the distance",
        [&](const glm::vec3& at) {
          Box("box", at, {1, 1, 1});
