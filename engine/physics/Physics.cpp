@@ -9,6 +9,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayShapes.h"
 
 namespace engine {
 
@@ -47,32 +48,54 @@ Collider* ColliderOf(const btCollisionObject* o) {
   return static_cast<Collider*>(o->getUserPointer());
 }
 
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const btVector3& from, const btVector3& to, Filter f, glm::vec3 origin)
-      : ClosestRayResultCallback(from, to), filter(f), origin(origin) {}
-  bool needsCollision(btBroadphaseProxy* p) const override {
-    return filter.Accept(static_cast<const btCollisionObject*>(p->m_clientObject));
+// Walks Bullet's broadphase along the ray and tests each collider it meets exactly, against
+// its own shape in its pose. Closest: keeps the nearest hit (the first found of equal ones).
+// All: keeps every hit, in the order found.
+struct RayWalk : btBroadphaseRayCallback {
+  RayWalk(const glm::vec3& origin, const glm::vec3& dir, float length, Filter f,
+          std::vector<RaycastHit>* all)
+      : origin(origin), dir(dir), length(length), filter(f), all(all) {
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+    btVector3 unit = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = unit[i] == 0.f ? btScalar(BT_LARGE_FLOAT) : 1.f / unit[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.f;
+    }
+    m_lambda_max = unit.dot(to - from);
+    reach = length * (1.f - kEndTolerance);
   }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-    if (ColliderOf(r.m_collisionObject)->ContainsPoint(origin)) return m_closestHitFraction;
-    return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (found && best.distance == 0.f && !all) return false;
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!filter.Accept(o)) return true;
+    RayShapes::Hit h;
+    float limit = found && !all ? best.distance : length;
+    if (!RayShapes::Object(o, origin, dir, limit, h) || !(h.distance < reach)) return true;
+    if (found && !all && !(h.distance < best.distance)) return true;
+    Collider* c = ColliderOf(o);
+    if (c->ContainsPoint(origin)) return true;
+    RaycastHit hit;
+    hit.point = origin + dir * h.distance;
+    hit.normal = h.normal;
+    hit.distance = h.distance;
+    hit.collider = c;
+    if (all) {
+      all->push_back(hit);
+    } else {
+      best = hit;
+      found = true;
+    }
+    return true;
   }
+  // A surface the ray reaches only at its very end is not hit: a line to a point on the ground
+  // does not hit the ground. The tolerance covers the rounding of poses and of the length.
+  static constexpr float kEndTolerance = 1e-5f;
+  glm::vec3 origin, dir;
+  float length, reach;
   Filter filter;
-  glm::vec3 origin;
-};
-
-struct AllRay : btCollisionWorld::AllHitsRayResultCallback {
-  AllRay(const btVector3& from, const btVector3& to, Filter f, glm::vec3 origin)
-      : AllHitsRayResultCallback(from, to), filter(f), origin(origin) {}
-  bool needsCollision(btBroadphaseProxy* p) const override {
-    return filter.Accept(static_cast<const btCollisionObject*>(p->m_clientObject));
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-    if (ColliderOf(r.m_collisionObject)->ContainsPoint(origin)) return m_closestHitFraction;
-    return AllHitsRayResultCallback::addSingleResult(r, normalInWorld);
-  }
-  Filter filter;
-  glm::vec3 origin;
+  std::vector<RaycastHit>* all;
+  RaycastHit best;
+  bool found = false;
 };
 
 struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
@@ -194,12 +217,10 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
   btCollisionWorld* world = Ready();
   if (!world) return false;
   float length = Clamp(maxDistance);
-  btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  ClosestRay cb(from, to, Filter{layerMask, HitsTriggers(q)}, origin);
-  world->rayTest(from, to, cb);
-  if (!cb.hasHit()) return false;
-  hit = MakeHit(cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, length,
-                cb.m_collisionObject);
+  RayWalk walk(origin, dir, length, Filter{layerMask, HitsTriggers(q)}, nullptr);
+  world->getBroadphase()->rayTest(ToBt(origin), ToBt(origin + dir * length), walk);
+  if (!walk.found) return false;
+  hit = walk.best;
   return true;
 }
 
@@ -229,12 +250,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
   btCollisionWorld* world = Ready();
   if (!world) return hits;
   float length = Clamp(maxDistance);
-  btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  AllRay cb(from, to, Filter{layerMask, HitsTriggers(q)}, origin);
-  world->rayTest(from, to, cb);
-  for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
-    RaycastHit h = MakeHit(cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i], cb.m_hitFractions[i],
-                           length, cb.m_collisionObjects[i]);
+  std::vector<RaycastHit> found;
+  RayWalk walk(origin, dir, length, Filter{layerMask, HitsTriggers(q)}, &found);
+  world->getBroadphase()->rayTest(ToBt(origin), ToBt(origin + dir * length), walk);
+  for (const RaycastHit& h : found) {
     auto same = std::find_if(hits.begin(), hits.end(),
                              [&](const RaycastHit& o) { return o.collider == h.collider; });
     if (same == hits.end())

@@ -19,10 +19,12 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 //
 // Layer masks are raw 32-bit masks: bit n selects the colliders whose object is on layer n.
 // The default mask is every layer but 2, the layer ray casts skip. "Unlimited" distances are
-// capped at kMaxDistance. Triggers are hit unless the query says Ignore, or says UseGlobal while
-// `queriesHitTriggers` is false. A collider that contains the query's origin is never reported
-// (for sphere casts: a collider the sphere already overlaps at its start). Zero directions and
-// negative distances find nothing.
+// capped at kMaxDistance. Rays meet boxes, spheres and capsules exactly; a surface a ray reaches
+// only at its very end (within a hundred-thousandth of its length) is not hit, so a line to a
+// point on the ground does not hit the ground. Triggers are hit unless the query says Ignore, or
+// says UseGlobal while `queriesHitTriggers` is false. A collider that contains the query's origin
+// is never reported (for sphere casts: a collider the sphere already overlaps at its start). Zero
+// directions and negative distances find nothing.
 class Physics {
  public:
   static constexpr std::uint32_t DefaultRaycastLayers = ~(1u << 2);

@@ -63,7 +63,7 @@ TEST_F(BotFight, SameSeedSameTallyAfterAReset) {
 // die shows here. The same value holds in every build; after a deliberate change re-pin it
 // from the printed hash.
 TEST_F(BotFight, SeededFightIsPinned) {
-  constexpr std::uint64_t kPinned = 0x90b0726dd2c73007ull;
+  constexpr std::uint64_t kPinned = 0xe05dcfba05669746ull;
   std::vector<SoldierTally> tally = Fight(1234);
   std::uint64_t hash = HashOf(tally);
   EXPECT_EQ(hash, kPinned) << "actual hash 0x" << std::hex << hash << std::dec << "\n"
