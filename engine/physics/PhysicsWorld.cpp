@@ -240,6 +240,10 @@ PhysicsWorld::PhysicsWorld()
       emptyShape_(std::make_unique<btEmptyShape>()),
       contacts_(std::make_unique<ContactTracker>()) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+  // The broadphase looks for new pairs once a step, over the boxes that moved, instead of at
+  // every box a sync moves: a soldier's colliders are moved many times between two steps (each
+  // query syncs), and each move out of its box paid a search of both trees.
+  static_cast<btDbvtBroadphase*>(broadphase_.get())->m_deferedcollide = true;
   dispatcher_->setNearCallback(NearCallback);
   world_ =
       std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
