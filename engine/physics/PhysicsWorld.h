@@ -99,7 +99,7 @@ class PhysicsWorld {
   void PlaceObject(Collider* c, ColliderSlot& slot);
   void RebuildSubtreeColliders(GameObject* g);
   void CollectMoved(Transform* t);
-  void CollectOwn(Transform* t);
+  void CollectOwn(Transform* t, int own);
 
   std::unique_ptr<btCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;

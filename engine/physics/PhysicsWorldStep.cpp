@@ -50,20 +50,26 @@ void PhysicsWorld::CollectMoved(Transform* t) {
   for (Transform* child : t->children()) own -= child->physicsBelow();
   // A soldier's bones carry physics only here and there: objects with none of their own are
   // passed through without a look at their components.
-  if (own > 0) CollectOwn(t);
+  if (own > 0) CollectOwn(t, own);
   for (Transform* child : t->children()) CollectMoved(child);
 }
 
-void PhysicsWorld::CollectOwn(Transform* t) {
+void PhysicsWorld::CollectOwn(Transform* t, int own) {
+  // `own` colliders and bodies of the world sit on this object: the look stops at the last.
   for (const auto& comp : t->gameObject()->components()) {
-    if (comp->IsFreed()) continue;
+    if (comp.get() == t || comp->IsFreed()) continue;
     if (auto* c = ComponentCast<Collider>(comp.get())) {
       auto it = colliders_.find(c);
-      if (it != colliders_.end()) movedColliders_.push_back({c, &it->second});
+      if (it == colliders_.end()) continue;
+      movedColliders_.push_back({c, &it->second});
     } else if (auto* rb = ComponentCast<Rigidbody>(comp.get())) {
       auto it = bodies_.find(rb);
-      if (it != bodies_.end()) movedBodies_.push_back({rb, &it->second});
+      if (it == bodies_.end()) continue;
+      movedBodies_.push_back({rb, &it->second});
+    } else {
+      continue;
     }
+    if (--own == 0) return;
   }
 }
 
