@@ -105,6 +105,7 @@ class Transform : public Component {
   // Hands over the moved list (entries of transforms freed since are null) and starts a new one;
   // `out`'s old storage is reused, so steady frames allocate nothing.
   static void TakeMovedPhysics(std::vector<Transform*>& out);
+  static bool AnyPhysicsMoved() { return !movedPhysics().empty(); }
 
  private:
   void Touch() {

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -94,6 +95,23 @@ class PairFilter : public btOverlapFilterCallback {
   }
 };
 
+// Bullet counts an update of a collision object in its revision whenever a setter writes to it;
+// its own kinematic step writes the velocities directly and counts none.
+struct RevisionAccess : btCollisionObject {
+  static constexpr int btCollisionObject::*kRevision = &RevisionAccess::m_updateRevision;
+};
+
+bool SameBits(const btVector3& a, const btVector3& b) {
+  return std::bit_cast<std::uint32_t>(a.x()) == std::bit_cast<std::uint32_t>(b.x()) &&
+         std::bit_cast<std::uint32_t>(a.y()) == std::bit_cast<std::uint32_t>(b.y()) &&
+         std::bit_cast<std::uint32_t>(a.z()) == std::bit_cast<std::uint32_t>(b.z());
+}
+
+bool SameBits(const btTransform& a, const btTransform& b) {
+  return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
+         SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
+}
+
 // Bullet looks at the box of every awake collision object each step, and a collider without a
 // body is always awake, though it moves only with its transform: Sync refreshes its box then.
 // Only bodies are looked at here. Left alone, such colliders also never settle into the
@@ -107,6 +125,77 @@ class World : public btDiscreteDynamicsWorld {
       if (getForceUpdateAllAabbs() || b->isActive()) updateSingleAabb(b);
     }
   }
+  void addRigidBody(btRigidBody* b) override {
+    btDiscreteDynamicsWorld::addRigidBody(b);
+    Track(b);
+  }
+  void addRigidBody(btRigidBody* b, int group, int mask) override {
+    btDiscreteDynamicsWorld::addRigidBody(b, group, mask);
+    Track(b);
+  }
+  void removeRigidBody(btRigidBody* b) override {
+    auto it = std::find_if(tracked_.begin(), tracked_.end(),
+                           [b](const Kinematics& k) { return k.body == b; });
+    if (it != tracked_.end()) {
+      *it = tracked_.back();
+      tracked_.pop_back();
+    }
+    btDiscreteDynamicsWorld::removeRigidBody(b);
+  }
+
+ protected:
+  // Bullet's own walks every collision object, the many still colliders included, to find the
+  // bodies. A kinematic body's velocities follow from its last and present poses alone, so a body
+  // whose two poses are those of its last step gets that step's velocities again, as Bullet
+  // would work them out, without working them out.
+  void saveKinematicState(btScalar dt) override {
+    for (Kinematics& k : tracked_) {
+      btRigidBody* b = k.body;
+      if (b->getActivationState() == ISLAND_SLEEPING || !b->isKinematicObject()) continue;
+      if (dt == btScalar(0) || b->getMotionState()) {
+        b->saveKinematicState(dt);
+        k.known = false;
+        continue;
+      }
+      if (k.known && k.dt == dt && SameBits(k.from, b->getInterpolationWorldTransform()) &&
+          SameBits(k.to, b->getWorldTransform())) {
+        const int revision = b->*RevisionAccess::kRevision;
+        b->setLinearVelocity(k.linear);
+        b->setAngularVelocity(k.angular);
+        b->setInterpolationLinearVelocity(k.linear);
+        b->setInterpolationAngularVelocity(k.angular);
+        b->setInterpolationWorldTransform(b->getWorldTransform());
+        b->*RevisionAccess::kRevision = revision;
+        continue;
+      }
+      k.from = b->getInterpolationWorldTransform();
+      k.to = b->getWorldTransform();
+      k.dt = dt;
+      b->saveKinematicState(dt);
+      k.linear = b->getLinearVelocity();
+      k.angular = b->getAngularVelocity();
+      k.known = true;
+    }
+  }
+
+ private:
+  struct Kinematics {
+    btRigidBody* body = nullptr;
+    bool known = false;  // from, to and dt are those the velocities were worked out for
+    btScalar dt = 0;
+    btTransform from = btTransform::getIdentity(), to = btTransform::getIdentity();
+    btVector3 linear{0, 0, 0}, angular{0, 0, 0};
+  };
+  void Track(btRigidBody* b) {
+    // Bullet leaves a body without a shape out of the world.
+    if (!b->getCollisionShape()) return;
+    if (tracked_.capacity() == 0) tracked_.reserve(256);
+    Kinematics k;
+    k.body = b;
+    tracked_.push_back(k);
+  }
+  // Every body in the world, in no particular order: each one's velocities are its own.
+  std::vector<Kinematics> tracked_;
 };
 
 int GroupOf(int layer) {
@@ -151,6 +240,10 @@ PhysicsWorld::PhysicsWorld()
       emptyShape_(std::make_unique<btEmptyShape>()),
       contacts_(std::make_unique<ContactTracker>()) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+  // The broadphase looks for new pairs once a step, over the boxes that moved, instead of at
+  // every box a sync moves: a soldier's colliders are moved many times between two steps (each
+  // query syncs), and each move out of its box paid a search of both trees.
+  static_cast<btDbvtBroadphase*>(broadphase_.get())->m_deferedcollide = true;
   dispatcher_->setNearCallback(NearCallback);
   world_ =
       std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
@@ -246,6 +339,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
   } else {
     bodies_[rb];
   }
+  bodyListStale_ = true;
   rb->transform()->AddPhysicsBelow(1);
   Attach(g);
   RebuildSubtreeColliders(g);
@@ -256,6 +350,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb, bool tidy) {
   if (it == bodies_.end()) return;
   world_->removeRigidBody(it->second.body.get());
   rb->BindBody(nullptr);
+  bodyListStale_ = true;
   if (!tidy) {
     bodies_.erase(it);
     return;

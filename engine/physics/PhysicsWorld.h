@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -98,7 +99,7 @@ class PhysicsWorld {
   void PlaceObject(Collider* c, ColliderSlot& slot);
   void RebuildSubtreeColliders(GameObject* g);
   void CollectMoved(Transform* t);
-  void CollectOwn(Transform* t);
+  void CollectOwn(Transform* t, int own);
 
   std::unique_ptr<btCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -123,13 +124,19 @@ class PhysicsWorld {
   // nodes move between a table and its parked one, so a trip out and back allocates nothing.
   std::map<Collider*, ColliderSlot, ByCreation> parkedColliders_;
   std::map<Rigidbody*, BodySlot, ByCreation> parkedBodies_;
-  std::uint64_t syncedCounter_ = ~0ull;
   // Reused each sync and step, so steady frames allocate nothing.
   std::vector<Transform*> moved_;
-  std::vector<Collider*> movedColliders_;
-  std::vector<Rigidbody*> movedBodies_;
+  std::vector<std::pair<Collider*, ColliderSlot*>> movedColliders_;
+  std::vector<std::pair<Rigidbody*, BodySlot*>> movedBodies_;
   std::vector<GameObject*> rebuild_;
-  std::vector<Rigidbody*> steppedMoves_;
+  // The bodies as the step walks them, made again when one joins or leaves.
+  struct SteppedBody {
+    Rigidbody* rb;
+    BodySlot* slot;
+    bool moved;  // taken a move target this step
+  };
+  std::vector<SteppedBody> bodyList_;
+  bool bodyListStale_ = true;
   std::vector<Collider*> attaching_;
   glm::vec3 gravity_{0.f};
 };

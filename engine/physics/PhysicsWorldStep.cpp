@@ -50,23 +50,33 @@ void PhysicsWorld::CollectMoved(Transform* t) {
   for (Transform* child : t->children()) own -= child->physicsBelow();
   // A soldier's bones carry physics only here and there: objects with none of their own are
   // passed through without a look at their components.
-  if (own > 0) CollectOwn(t);
+  if (own > 0) CollectOwn(t, own);
   for (Transform* child : t->children()) CollectMoved(child);
 }
 
-void PhysicsWorld::CollectOwn(Transform* t) {
+void PhysicsWorld::CollectOwn(Transform* t, int own) {
+  // `own` colliders and bodies of the world sit on this object: the look stops at the last.
   for (const auto& comp : t->gameObject()->components()) {
-    if (comp->IsFreed()) continue;
+    if (comp.get() == t || comp->IsFreed()) continue;
     if (auto* c = ComponentCast<Collider>(comp.get())) {
-      if (colliders_.count(c)) movedColliders_.push_back(c);
+      auto it = colliders_.find(c);
+      if (it == colliders_.end()) continue;
+      movedColliders_.push_back({c, &it->second});
     } else if (auto* rb = ComponentCast<Rigidbody>(comp.get())) {
-      if (bodies_.count(rb)) movedBodies_.push_back(rb);
+      auto it = bodies_.find(rb);
+      if (it == bodies_.end()) continue;
+      movedBodies_.push_back({rb, &it->second});
+    } else {
+      continue;
     }
+    if (--own == 0) return;
   }
 }
 
 void PhysicsWorld::Sync() {
-  if (Transform::changeCounter() == syncedCounter_) return;
+  // Only transforms with physics on or below them put themselves on the list: a frame where
+  // nothing but the interface moved costs a look at an empty list.
+  if (!Transform::AnyPhysicsMoved()) return;
   Transform::TakeMovedPhysics(moved_);
   movedColliders_.clear();
   movedBodies_.clear();
@@ -74,18 +84,20 @@ void PhysicsWorld::Sync() {
     if (t) CollectMoved(t);
   // Creation order, as a walk over every collider would have them: the order of box updates
   // shapes Bullet's broadphase tree.
-  auto byCreation = [](const Object* a, const Object* b) {
-    return a->GetInstanceID() < b->GetInstanceID();
+  auto byCreation = [](const auto& a, const auto& b) {
+    return a.first->GetInstanceID() < b.first->GetInstanceID();
   };
+  auto same = [](const auto& a, const auto& b) { return a.first == b.first; };
   std::sort(movedColliders_.begin(), movedColliders_.end(), byCreation);
-  movedColliders_.erase(std::unique(movedColliders_.begin(), movedColliders_.end()),
+  movedColliders_.erase(std::unique(movedColliders_.begin(), movedColliders_.end(), same),
                         movedColliders_.end());
   std::sort(movedBodies_.begin(), movedBodies_.end(), byCreation);
-  movedBodies_.erase(std::unique(movedBodies_.begin(), movedBodies_.end()), movedBodies_.end());
+  movedBodies_.erase(std::unique(movedBodies_.begin(), movedBodies_.end(), same),
+                     movedBodies_.end());
   std::vector<GameObject*>& rebuild = rebuild_;
   rebuild.clear();
-  for (Collider* c : movedColliders_) {
-    ColliderSlot& slot = colliders_.find(c)->second;
+  for (auto [c, slotPtr] : movedColliders_) {
+    ColliderSlot& slot = *slotPtr;
     GameObject* g = c->gameObject();
     if (g->layer() != slot.layer) {
       rebuild.push_back(g);
@@ -104,8 +116,8 @@ void PhysicsWorld::Sync() {
       world_->updateSingleAabb(slot.object.get());
     }
   }
-  for (Rigidbody* rb : movedBodies_) {
-    BodySlot& slot = bodies_.find(rb)->second;
+  for (auto [rb, slotPtr] : movedBodies_) {
+    BodySlot& slot = *slotPtr;
     GameObject* g = rb->gameObject();
     if (g->layer() != slot.layer) {
       rebuild.push_back(g);
@@ -124,7 +136,6 @@ void PhysicsWorld::Sync() {
   }
   SortByCreation(rebuild);
   for (GameObject* g : rebuild) Rebuild(g);
-  syncedCounter_ = Transform::changeCounter();
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -134,20 +145,27 @@ void PhysicsWorld::Step(float dt) {
     gravity_ = Physics::gravity;
     world_->setGravity(ToBt(gravity_));
   }
-  std::vector<Rigidbody*>& moved = steppedMoves_;
-  moved.clear();
-  for (auto& [rb, slot] : bodies_) {
-    btRigidBody* b = slot.body.get();
+  if (bodyListStale_) {
+    // Creation order, as the table keeps them; the table's nodes stay where they are.
+    bodyList_.clear();
+    for (auto& [rb, slot] : bodies_) bodyList_.push_back({rb, &slot, false});
+    bodyListStale_ = false;
+  }
+  for (SteppedBody& sb : bodyList_) {
+    Rigidbody* rb = sb.rb;
+    btRigidBody* b = sb.slot->body.get();
     rb->SetPreStepVelocity(ToGlm(b->getLinearVelocity()));
     glm::vec3 p;
     glm::quat q;
     bool hasP = false, hasQ = false;
-    if (rb->TakeMoveTarget(p, q, hasP, hasQ)) {
+    sb.moved = rb->TakeMoveTarget(p, q, hasP, hasQ);
+    const bool kinematic = rb->isKinematic();
+    if (sb.moved) {
       btTransform from = b->getWorldTransform();
       btTransform to = from;
       if (hasP) to.setOrigin(ToBt(p));
       if (hasQ) to.setRotation(ToBt(q));
-      if (rb->isKinematic()) {
+      if (kinematic) {
         // The solver pushes others with the velocity of the move.
         b->setLinearVelocity((to.getOrigin() - from.getOrigin()) / dt);
         rb->SetPreStepVelocity(ToGlm(b->getLinearVelocity()));
@@ -155,22 +173,20 @@ void PhysicsWorld::Step(float dt) {
       b->setWorldTransform(to);
       b->setInterpolationWorldTransform(to);
       b->activate(true);
-      moved.push_back(rb);
-    } else if (rb->isKinematic()) {
+    } else if (kinematic) {
       b->setLinearVelocity(btVector3(0, 0, 0));
     }
-    if (!rb->isKinematic())
-      b->setDamping(DampingFor(rb->drag(), dt), DampingFor(rb->angularDrag(), dt));
+    if (!kinematic) b->setDamping(DampingFor(rb->drag(), dt), DampingFor(rb->angularDrag(), dt));
   }
   world_->stepSimulation(dt, 0, dt);
-  for (auto& [rb, slot] : bodies_) {
-    btRigidBody* b = slot.body.get();
-    bool wasMoved = std::find(moved.begin(), moved.end(), rb) != moved.end();
-    if (rb->isKinematic() ? !wasMoved : !b->isActive()) continue;
+  for (SteppedBody& sb : bodyList_) {
+    Rigidbody* rb = sb.rb;
+    btRigidBody* b = sb.slot->body.get();
+    if (rb->isKinematic() ? !sb.moved : !b->isActive()) continue;
     Transform* t = rb->transform();
     const btTransform& pose = b->getWorldTransform();
     t->SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
-    slot.stamp = t->chainChangeStamp();
+    sb.slot->stamp = t->chainChangeStamp();
   }
   contacts_->Update(dispatcher_.get());
 }

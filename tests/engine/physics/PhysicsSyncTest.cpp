@@ -107,3 +107,37 @@ TEST_F(PhysicsSync, AnObjectEnabledAgainKeepsItsBody) {
   DestroyImmediate(ball->gameObject());
   RunFrames(1);
 }
+
+// A kinematic body's velocities are worked out from its poses once and reused while the poses
+// stay: a turn by hand, or a move to a pose it had before, must give Bullet's own figures again.
+TEST_F(PhysicsSync, KinematicVelocitiesFollowEveryPose) {
+  LoadScene("s", [](Scene&) { Box("floor", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f}); });
+  Rigidbody* ball = physics_test::Ball("ball", {0.f, 3.f, 0.f}, 0.25f);
+  ball->SetIsKinematic(true);
+  RunFrames(1);
+  const btRigidBody* body = ball->body();
+  ASSERT_NE(body, nullptr);
+  const glm::vec3 turns[] = {{0.f, 0.f, 0.f},    {10.f, 20.f, 30.f},  {33.f, 47.f, 61.f},
+                             {10.f, 20.f, 30.f}, {-80.f, 5.f, 170.f}, {0.f, 0.f, 0.f}};
+  btSphereShape shape(0.25f);
+  btRigidBody reference(0.f, nullptr, &shape);
+  int turned = 0;
+  for (const glm::vec3& e : turns) {
+    ball->transform()->SetEulerAngles(e);
+    // Every other turn it stays where it was.
+    ball->transform()->SetPosition({0.f, 3.f + 0.5f * static_cast<float>(turned++ / 2), 0.f});
+    for (int step = 0; step < 3; ++step) {
+      RunFrames(1);
+      // What Bullet works out for a body standing at its pose for a step.
+      reference.setWorldTransform(body->getWorldTransform());
+      reference.setInterpolationWorldTransform(body->getWorldTransform());
+      reference.saveKinematicState(Time::fixedDeltaTime);
+      const btVector3 linear = reference.getLinearVelocity();
+      const btVector3 angular = reference.getAngularVelocity();
+      EXPECT_EQ(body->getLinearVelocity(), linear) << e.x << "," << e.y << "," << e.z;
+      EXPECT_EQ(body->getAngularVelocity(), angular) << e.x << "," << e.y << "," << e.z;
+      EXPECT_EQ(body->getInterpolationAngularVelocity(), angular);
+      EXPECT_EQ(body->getInterpolationWorldTransform(), body->getWorldTransform());
+    }
+  }
+}
