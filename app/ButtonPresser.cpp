@@ -1,5 +1,7 @@
 #include "ButtonPresser.h"
 
+#include <string_view>
+
 #include "engine/Engine.h"
 #include "engine/ui/UiDriver.h"
 
@@ -11,10 +13,12 @@ bool ButtonPresser::Press(const char* name) {
 
 bool ButtonPresser::ShownFor(const char* name, float seconds) {
   engine::GameObject* g = engine::GameObject::Find(name);
+  // Looked up by the name as given: a check makes no string of it.
+  auto it = firstSeen_.find(std::string_view(name));
   if (!g || !g->activeInHierarchy()) {
-    firstSeen_.erase(name);
+    if (it != firstSeen_.end()) firstSeen_.erase(it);
     return false;
   }
-  auto [it, added] = firstSeen_.emplace(name, engine::Time::unscaledTime);
+  if (it == firstSeen_.end()) it = firstSeen_.emplace(name, engine::Time::unscaledTime).first;
   return engine::Time::unscaledTime - it->second >= seconds;
 }

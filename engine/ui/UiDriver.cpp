@@ -1,10 +1,12 @@
 #include "engine/ui/UiDriver.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,9 +37,26 @@ void UiDriver::TapAt(glm::vec2 screenPoint) {
 }
 
 bool UiDriver::Press(std::string_view objectName) {
+  // The buttons of that name, in the order FindObjectsOfType gives them, without a cast of
+  // every component of the scene: names first. Gathered before any is looked at, so a look
+  // that changes the scene changes nothing here; kept from press to press, so a press
+  // allocates nothing.
+  static std::vector<Button*> named;
+  named.clear();
+  auto gather = [&](const Scene* s) {
+    for (const auto& g : s->objects()) {
+      if (!g->activeInHierarchy() || g->IsDestroying() || g->name() != objectName) continue;
+      for (const auto& c : g->components())
+        if (!c->IsDestroying() && !c->IsFreed())
+          if (auto* b = ComponentCast<Button>(c.get())) named.push_back(b);
+    }
+  };
+  Runtime& r = Runtime::Get();
+  gather(r.persistentScene());
+  for (const auto& s : r.loadedScenes()) gather(s.get());
   Ref<Button> chosen;
-  for (Button* b : FindObjectsOfType<Button>()) {
-    if (b->name() != objectName || !b->isActiveAndEnabled()) continue;
+  for (Button* b : named) {
+    if (!b->isActiveAndEnabled()) continue;
     if (!chosen) chosen = b;
     RaycastResult hit = UiRaycaster::Raycast(ScreenCenter(b));
     if (hit.gameObject && hit.gameObject->transform()->IsChildOf(b->transform())) {
