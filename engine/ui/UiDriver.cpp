@@ -1,5 +1,7 @@
 #include "engine/ui/UiDriver.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,24 +40,35 @@ void UiDriver::TapAt(glm::vec2 screenPoint) {
 
 bool UiDriver::Press(std::string_view objectName) {
   // The buttons of that name, in the order FindObjectsOfType gives them, without a cast of
-  // every component of the scene: names first. Gathered before any is looked at, so a look
-  // that changes the scene changes nothing here; kept from press to press, so a press
-  // allocates nothing.
-  static std::vector<Button*> named;
-  named.clear();
-  auto gather = [&](const Scene* s) {
-    for (const auto& g : s->objects()) {
-      if (!g->activeInHierarchy() || g->IsDestroying() || g->name() != objectName) continue;
-      for (const auto& c : g->components())
-        if (!c->IsDestroying() && !c->IsFreed())
-          if (auto* b = ComponentCast<Button>(c.get())) named.push_back(b);
-    }
+  // every component of the scene: names first. They are gathered again only when a look-up
+  // could answer otherwise (see Runtime::lookupEpoch; renames count), and before any is looked
+  // at, so a look that changes the scene changes nothing here. Kept from press to press, so a
+  // press allocates nothing once a name has been seen.
+  struct Named {
+    std::uint64_t epoch = 0;
+    std::vector<Button*> buttons;
   };
-  Runtime& r = Runtime::Get();
-  gather(r.persistentScene());
-  for (const auto& s : r.loadedScenes()) gather(s.get());
+  static std::map<std::string, Named, std::less<>> byName;
+  auto at = byName.find(objectName);
+  if (at == byName.end()) at = byName.emplace(std::string(objectName), Named{}).first;
+  Named& named = at->second;
+  if (named.epoch != Runtime::lookupEpoch()) {
+    named.buttons.clear();
+    auto gather = [&](const Scene* s) {
+      for (const auto& g : s->objects()) {
+        if (!g->activeInHierarchy() || g->IsDestroying() || g->name() != objectName) continue;
+        for (const auto& c : g->components())
+          if (!c->IsDestroying() && !c->IsFreed())
+            if (auto* b = ComponentCast<Button>(c.get())) named.buttons.push_back(b);
+      }
+    };
+    Runtime& r = Runtime::Get();
+    gather(r.persistentScene());
+    for (const auto& s : r.loadedScenes()) gather(s.get());
+    named.epoch = Runtime::lookupEpoch();
+  }
   Ref<Button> chosen;
-  for (Button* b : named) {
+  for (Button* b : named.buttons) {
     if (!b->isActiveAndEnabled()) continue;
     if (!chosen) chosen = b;
     RaycastResult hit = UiRaycaster::Raycast(ScreenCenter(b));
