@@ -1,5 +1,6 @@
 #include "engine/ui/UiDump.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -190,15 +191,36 @@ std::string UiDump::Text() {
   return out;
 }
 
+namespace {
+// Whether any object of the subtree carries a canvas, in any state: without one a subtree
+// prints nothing.
+bool HoldsCanvas(GameObject* g) {
+  for (const auto& c : g->components())
+    if (KindOf(c.get()) & kCanvasKind) return true;
+  for (Transform* child : g->transform()->children())
+    if (HoldsCanvas(child->gameObject())) return true;
+  return false;
+}
+}  // namespace
+
 void UiDump::Append(std::string& out, bool screensAndTexts) {
-  // Scenes in search order, roots in creation order, without a list of either.
-  auto scan = [&](const Scene* s) {
-    for (const auto& g : s->objects())
-      if (!g->transform()->parent()) Visit(g.get(), Above{}, out, screensAndTexts);
-  };
-  Runtime& r = Runtime::Get();
-  scan(r.persistentScene());
-  for (const auto& s : r.loadedScenes()) scan(s.get());
+  // Scenes in search order, roots in creation order: the roots that hold a canvas, listed
+  // again only when an object or component comes or goes, moves or changes state (see
+  // Runtime::lookupEpoch); the world's own objects are then passed by without a visit.
+  static std::uint64_t listed = 0;
+  static std::vector<GameObject*> roots;
+  if (listed != Runtime::lookupEpoch()) {
+    roots.clear();
+    auto scan = [&](const Scene* s) {
+      for (const auto& g : s->objects())
+        if (!g->transform()->parent() && HoldsCanvas(g.get())) roots.push_back(g.get());
+    };
+    Runtime& r = Runtime::Get();
+    scan(r.persistentScene());
+    for (const auto& s : r.loadedScenes()) scan(s.get());
+    listed = Runtime::lookupEpoch();
+  }
+  for (GameObject* g : roots) Visit(g, Above{}, out, screensAndTexts);
 }
 
 }  // namespace engine
