@@ -199,27 +199,32 @@ engine::GameObject* CampaignPilot::DrumOnTheWay(const RescueHostessLevel& level)
   std::vector<engine::GameObject*> drums =
       engine::GameObject::FindGameObjectsWithTag(Constants::Explosive);
   if (drums.empty()) return nullptr;
-  // The hostages walk behind the user, along the user's way to the rescue point.
-  engine::NavMeshPath path;
-  std::vector<glm::vec3> way{feet};
-  if (engine::NavMesh::CalculatePath(feet, level._destinationObject->transform()->position(),
-                                     engine::NavMesh::AllAreas, path))
-    way.insert(way.end(), path.corners.begin(), path.corners.end());
-  else
-    way.push_back(level._destinationObject->transform()->position());
   const float clearance = game->ExplosionDeathRaius + kBlastMargin;
+  // The hostages walk behind the user, along the user's way to the rescue point: asked only
+  // once a drum passes the other tests.
+  engine::NavMeshPath path;
+  std::vector<glm::vec3> way;
   for (engine::GameObject* drum : drums) {
     if (!drum || !drum->activeInHierarchy()) continue;
     const glm::vec3 at = drum->transform()->position();
-    bool near = false;
-    for (std::size_t i = 1; i < way.size() && !near; ++i)
-      near = FlatDistanceToSegment(at, way[i - 1], way[i]) < kDrumNearTheWay;
-    if (!near || glm::distance(at, feet) < clearance) continue;
+    if (glm::distance(at, feet) < clearance) continue;
     const bool hostageClose =
         std::any_of(level.AllHostages.begin(), level.AllHostages.end(), [&](const auto& h) {
           return h && !h->IsDead && glm::distance(h->transform()->position(), at) < clearance;
         });
-    if (!hostageClose) return drum;
+    if (hostageClose) continue;
+    if (way.empty()) {
+      way.push_back(feet);
+      if (engine::NavMesh::CalculatePath(feet, level._destinationObject->transform()->position(),
+                                         engine::NavMesh::AllAreas, path))
+        way.insert(way.end(), path.corners.begin(), path.corners.end());
+      else
+        way.push_back(level._destinationObject->transform()->position());
+    }
+    bool near = false;
+    for (std::size_t i = 1; i < way.size() && !near; ++i)
+      near = FlatDistanceToSegment(at, way[i - 1], way[i]) < kDrumNearTheWay;
+    if (near) return drum;
   }
   return nullptr;
 }
