@@ -147,8 +147,9 @@ void Widgets(GameObject* g, std::string& out, bool screensAndTexts) {
   }
 }
 
-void Visit(GameObject* g, Above above, std::string& out, bool screensAndTexts) {
-  if (!g->activeInHierarchy() || g->IsDestroying()) return;
+// True when the visit met a canvas.
+bool Visit(GameObject* g, Above above, std::string& out, bool screensAndTexts) {
+  if (!g->activeInHierarchy() || g->IsDestroying()) return false;
   // One pass over the components: the object's first canvas (the one a child's look-up would
   // find), its groups (they multiply from the object up, and one that ignores its parents ends
   // the climb) and whether it has anything to print.
@@ -180,8 +181,10 @@ void Visit(GameObject* g, Above above, std::string& out, bool screensAndTexts) {
   }
   here.alpha = ignoreParents ? own : own * above.alpha;
   if (printable && here.canvas && here.shown && here.alpha > 0.f) Widgets(g, out, screensAndTexts);
+  bool met = canvas != nullptr;
   for (Transform* child : g->transform()->children())
-    Visit(child->gameObject(), here, out, screensAndTexts);
+    met = Visit(child->gameObject(), here, out, screensAndTexts) || met;
+  return met;
 }
 }  // namespace
 
@@ -191,36 +194,27 @@ std::string UiDump::Text() {
   return out;
 }
 
-namespace {
-// Whether any object of the subtree carries a canvas, in any state: without one a subtree
-// prints nothing.
-bool HoldsCanvas(GameObject* g) {
-  for (const auto& c : g->components())
-    if (KindOf(c.get()) & kCanvasKind) return true;
-  for (Transform* child : g->transform()->children())
-    if (HoldsCanvas(child->gameObject())) return true;
-  return false;
-}
-}  // namespace
-
 void UiDump::Append(std::string& out, bool screensAndTexts) {
-  // Scenes in search order, roots in creation order: the roots that hold a canvas, listed
-  // again only when an object or component comes or goes, moves or changes state (see
-  // Runtime::lookupEpoch); the world's own objects are then passed by without a visit.
+  // Scenes in search order, roots in creation order. A root whose visit meets no canvas prints
+  // nothing, and goes on meeting none until an object or component comes or goes, moves or is
+  // (de)activated (see Runtime::lookupEpoch): until then only the roots that met one are
+  // visited, and the world's own objects are passed by.
   static std::uint64_t listed = 0;
   static std::vector<GameObject*> roots;
-  if (listed != Runtime::lookupEpoch()) {
-    roots.clear();
-    auto scan = [&](const Scene* s) {
-      for (const auto& g : s->objects())
-        if (!g->transform()->parent() && HoldsCanvas(g.get())) roots.push_back(g.get());
-    };
-    Runtime& r = Runtime::Get();
-    scan(r.persistentScene());
-    for (const auto& s : r.loadedScenes()) scan(s.get());
-    listed = Runtime::lookupEpoch();
+  if (listed == Runtime::lookupEpoch()) {
+    for (GameObject* g : roots) Visit(g, Above{}, out, screensAndTexts);
+    return;
   }
-  for (GameObject* g : roots) Visit(g, Above{}, out, screensAndTexts);
+  roots.clear();
+  auto scan = [&](const Scene* s) {
+    for (const auto& g : s->objects())
+      if (!g->transform()->parent() && Visit(g.get(), Above{}, out, screensAndTexts))
+        roots.push_back(g.get());
+  };
+  Runtime& r = Runtime::Get();
+  scan(r.persistentScene());
+  for (const auto& s : r.loadedScenes()) scan(s.get());
+  listed = Runtime::lookupEpoch();
 }
 
 }  // namespace engine
