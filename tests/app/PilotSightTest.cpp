@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct Layout {
   std::vector<glm::vec3> walls;  // 4 m wide, 4 m high, 0.2 m deep, across the z axis
   const char* expected;          // "" when none is in sight
 };
+void PrintTo(const Layout& layout, std::ostream* os) {
+  *os << layout.what;
+}
 
 class PilotSight : public testing_support::EngineFixture,
                    public testing::WithParamInterface<Layout> {
@@ -65,7 +69,9 @@ TEST_P(PilotSight, TheChoiceIsTheWalkInOrdersChoice) {
   engine::GameObject* chosen = sight.Best();
   EXPECT_EQ(chosen, walked) << layout.what;
   EXPECT_EQ(chosen ? chosen->name() : std::string(), layout.expected) << layout.what;
-  if (chosen) EXPECT_EQ(sight.Point(), chosen->transform()->position());
+  if (chosen) {
+    EXPECT_EQ(sight.Point(), chosen->transform()->position());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

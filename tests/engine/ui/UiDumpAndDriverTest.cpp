@@ -118,7 +118,8 @@ TEST_F(UiDumpAndDriver, PressSeesRenamesActivationAndDestructionBetweenPresses) 
   EXPECT_FALSE(UiDriver::Press("StartButton"));
   MakeButton("StartButton", hud, {0, -200});
   EXPECT_TRUE(UiDriver::Press("StartButton"));
-  EXPECT_EQ(pressed, "PlayButton;StartButton;StartButton;StartButton;");
+  // The renamed button's listener still says the name it was made with.
+  EXPECT_EQ(pressed, "PlayButton;PlayButton;PlayButton;StartButton;");
 }
 
 // What the dump passes over without a look at each component: a canvas below an object that
