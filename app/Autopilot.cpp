@@ -78,22 +78,25 @@ void Autopilot::PressButtons() {
         Press("ReloadButton");
 }
 
-MonsterController* Autopilot::NearestOpponent(const glm::vec3& eye, bool needClearLine) const {
+MonsterController* Autopilot::NearestOpponent(const glm::vec3& eye, bool needClearLine) {
   auto* modes = GameModeManager::GetInstance();
   if (!modes) return nullptr;
+  if (needClearLine) {
+    sight_.Begin(eye);
+    for (const auto& g : modes->OpponentsTeam)
+      if (pilot_sight::LiveSoldier(g.get()))
+        sight_.Consider(g.get(), g->transform()->position() + glm::vec3(0.f, kChestHeight, 0.f),
+                        glm::distance(eye, g->transform()->position()), kSightRange);
+    engine::GameObject* best = sight_.Best();
+    return best ? best->GetComponent<MonsterController>() : nullptr;
+  }
   MonsterController* best = nullptr;
   float bestDistance = 1e9f;
   for (const auto& g : modes->OpponentsTeam) {
-    if (!g || !g->activeInHierarchy()) continue;
-    auto* mc = g->GetComponent<MonsterController>();
-    if (!mc || mc->IsDead()) continue;
+    auto* mc = pilot_sight::LiveSoldier(g.get());
+    if (!mc) continue;
     const float d = glm::distance(eye, g->transform()->position());
     if (d >= bestDistance) continue;
-    if (needClearLine &&
-        (d > kSightRange ||
-         !pilot_sight::ClearLine(
-             eye, g->transform()->position() + glm::vec3(0.f, kChestHeight, 0.f), g.get())))
-      continue;
     best = mc;
     bestDistance = d;
   }

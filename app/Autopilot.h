@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "PilotSight.h"
 #include "TouchDriver.h"
 #include "engine/core/Object.h"
 
@@ -37,7 +38,7 @@ class Autopilot {
   bool Press(const char* name) { return buttons_.Press(name); }
   bool ShownFor(const char* name, float seconds) { return buttons_.ShownFor(name, seconds); }
   void Drive();
-  MonsterController* NearestOpponent(const glm::vec3& from, bool needClearLine) const;
+  MonsterController* NearestOpponent(const glm::vec3& from, bool needClearLine);
   // The far end of the route the user started on, until reached; false after.
   bool RouteGoal(const glm::vec3& feet, glm::vec3& goal);
 
@@ -51,4 +52,5 @@ class Autopilot {
   float nextLook_ = 0.f;
   glm::vec3 routeEnd_{0.f};
   bool routeChosen_ = false, routeDone_ = false, wasDead_ = false;
+  pilot_sight::NearestInSight sight_;
 };

@@ -134,16 +134,18 @@ void CampaignPilot::PressButtons() {
 }
 
 engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPoint) {
-  engine::GameObject* best = nullptr;
-  float bestDistance = 1e9f;
+  // Every one in range is considered; the sight lines are asked only when a choice is read.
+  sight_.Begin(eye);
   auto consider = [&](engine::GameObject* g, float height, float range) {
     const glm::vec3 point = g->transform()->position() + glm::vec3(0.f, height, 0.f);
     // The one being aimed at is kept while it can be shot.
     const float d = g == locked_.get() ? 0.f : glm::distance(eye, point);
-    if (d >= bestDistance || d > range || !pilot_sight::ClearLine(eye, point, g)) return;
-    best = g;
-    bestDistance = d;
-    aimPoint = point;
+    sight_.Consider(g, point, d, range);
+  };
+  auto chosen = [&]() -> engine::GameObject* {
+    engine::GameObject* best = sight_.Best();
+    if (best) aimPoint = sight_.Point();
+    return best;
   };
   switch (mission_) {
     case Mission::Sniper:
@@ -154,7 +156,7 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
           auto* bot = g->GetComponent<SniperLevelBotsManager>();
           if (bot && bot->_placed && !bot->_isdead) consider(g.get(), kHeadHeight, kScopeRange);
         }
-      return best;
+      return chosen();
     case Mission::Hostage: {
       auto* level = RescueHostessLevel::GetInstance();
       if (!level) return nullptr;
@@ -162,13 +164,13 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
         for (const auto& h : level->AllHostages)
           if (h && !h->IsDead && h->StartMoving)
             consider(h->gameObject(), kHostageChest, kSightRange);
-        if (best) return best;
+        if (chosen()) return chosen();
       }
       if (auto* places = HostageTutorialEnemiesPosition::GetInstance();
           places && pilot_sight::LiveSoldier(places->_enemy.get())) {
         // It may stand behind low cover: the head when the chest is hidden.
         consider(places->_enemy.get(), kChestHeight, kSightRange);
-        if (!best) consider(places->_enemy.get(), kHeadHeight, kSightRange);
+        if (!chosen()) consider(places->_enemy.get(), kHeadHeight, kSightRange);
       }
       if (pilot_sight::LiveSoldier(level->GuardEnemy.get()))
         consider(level->GuardEnemy.get(), kChestHeight, kSightRange);
@@ -187,7 +189,7 @@ engine::GameObject* CampaignPilot::Target(const glm::vec3& eye, glm::vec3& aimPo
   if (auto* modes = GameModeManager::GetInstance())
     for (const auto& g : modes->OpponentsTeam)
       if (pilot_sight::LiveSoldier(g.get())) consider(g.get(), kChestHeight, range);
-  return best;
+  return chosen();
 }
 
 engine::GameObject* CampaignPilot::DrumOnTheWay(const RescueHostessLevel& level) const {
@@ -197,27 +199,32 @@ engine::GameObject* CampaignPilot::DrumOnTheWay(const RescueHostessLevel& level)
   std::vector<engine::GameObject*> drums =
       engine::GameObject::FindGameObjectsWithTag(Constants::Explosive);
   if (drums.empty()) return nullptr;
-  // The hostages walk behind the user, along the user's way to the rescue point.
-  engine::NavMeshPath path;
-  std::vector<glm::vec3> way{feet};
-  if (engine::NavMesh::CalculatePath(feet, level._destinationObject->transform()->position(),
-                                     engine::NavMesh::AllAreas, path))
-    way.insert(way.end(), path.corners.begin(), path.corners.end());
-  else
-    way.push_back(level._destinationObject->transform()->position());
   const float clearance = game->ExplosionDeathRaius + kBlastMargin;
+  // The hostages walk behind the user, along the user's way to the rescue point: asked only
+  // once a drum passes the other tests.
+  engine::NavMeshPath path;
+  std::vector<glm::vec3> way;
   for (engine::GameObject* drum : drums) {
     if (!drum || !drum->activeInHierarchy()) continue;
     const glm::vec3 at = drum->transform()->position();
-    bool near = false;
-    for (std::size_t i = 1; i < way.size() && !near; ++i)
-      near = FlatDistanceToSegment(at, way[i - 1], way[i]) < kDrumNearTheWay;
-    if (!near || glm::distance(at, feet) < clearance) continue;
+    if (glm::distance(at, feet) < clearance) continue;
     const bool hostageClose =
         std::any_of(level.AllHostages.begin(), level.AllHostages.end(), [&](const auto& h) {
           return h && !h->IsDead && glm::distance(h->transform()->position(), at) < clearance;
         });
-    if (!hostageClose) return drum;
+    if (hostageClose) continue;
+    if (way.empty()) {
+      way.push_back(feet);
+      if (engine::NavMesh::CalculatePath(feet, level._destinationObject->transform()->position(),
+                                         engine::NavMesh::AllAreas, path))
+        way.insert(way.end(), path.corners.begin(), path.corners.end());
+      else
+        way.push_back(level._destinationObject->transform()->position());
+    }
+    bool near = false;
+    for (std::size_t i = 1; i < way.size() && !near; ++i)
+      near = FlatDistanceToSegment(at, way[i - 1], way[i]) < kDrumNearTheWay;
+    if (near) return drum;
   }
   return nullptr;
 }

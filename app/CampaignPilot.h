@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "PilotSight.h"
 #include "TouchDriver.h"
 #include "engine/core/Object.h"
 
@@ -66,4 +67,5 @@ class CampaignPilot {
   int hostagesShot_ = 0;
   bool sliding_ = false;
   engine::Ref<engine::GameObject> locked_;
+  pilot_sight::NearestInSight sight_;
 };

@@ -139,16 +139,18 @@ int ShelterPilot::NextTent(const glm::vec3& feet) {
 }
 
 engine::GameObject* ShelterPilot::Target(const glm::vec3& eye, int tent, glm::vec3& aimPoint) {
-  engine::GameObject* best = nullptr;
-  float bestDistance = 1e9f;
+  // Every one in range is considered; the sight lines are asked only when a choice is read.
+  sight_.Begin(eye);
   auto consider = [&](engine::GameObject* g, float range) {
     const glm::vec3 point = g->transform()->position() + glm::vec3(0.f, kChestHeight, 0.f);
     // The one being aimed at is kept while it can be shot.
     const float d = g == locked_.get() ? 0.f : glm::distance(eye, point);
-    if (d >= bestDistance || d > range || !pilot_sight::ClearLine(eye, point, g)) return;
-    best = g;
-    bestDistance = d;
-    aimPoint = point;
+    sight_.Consider(g, point, d, range);
+  };
+  auto chosen = [&]() -> engine::GameObject* {
+    engine::GameObject* best = sight_.Best();
+    if (best) aimPoint = sight_.Point();
+    return best;
   };
   if (auto* manager = FireModeManager::GetInstance()) {
     // The next tent's guard at any distance in sight; the others only as they come close.
@@ -159,7 +161,7 @@ engine::GameObject* ShelterPilot::Target(const glm::vec3& eye, int tent, glm::ve
   if (auto* modes = GameModeManager::GetInstance())
     for (const auto& g : modes->OpponentsTeam)
       if (pilot_sight::LiveSoldier(g.get())) consider(g.get(), kCloseRange);
-  return best;
+  return chosen();
 }
 
 bool ShelterPilot::Goal(const glm::vec3& feet, int tent, glm::vec3& goal) const {

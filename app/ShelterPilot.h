@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "PilotSight.h"
 #include "TouchDriver.h"
 #include "engine/core/Object.h"
 
@@ -48,6 +49,7 @@ class ShelterPilot {
   EndScreenPresser endScreens_;
   engine::Ref<engine::Camera> camera_;
   engine::Ref<engine::GameObject> locked_;
+  pilot_sight::NearestInSight sight_;
   // The circle of the burn view under way and the fire presses made in it.
   engine::Ref<engine::GameObject> burnCircle_;
   int firePresses_ = 0;

@@ -84,7 +84,8 @@ glm::vec2 TouchDriver::Angles(const glm::vec3& d) {
 }
 
 glm::vec3 TouchDriver::Waypoint(const glm::vec3& from, const glm::vec3& to, float beyond) {
-  engine::NavMeshPath path;
+  // Scratch kept from call to call: a walk asks every frame, and its corners keep their storage.
+  static engine::NavMeshPath path;
   if (!engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, path)) return to;
   for (const glm::vec3& corner : path.corners)
     if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(from.x, from.z)) > beyond)

@@ -34,6 +34,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return g;
 }
 
+void GameObject::SetName(std::string name) {
+  name_ = std::move(name);
+  Runtime::TouchLookups();
+}
+
 void GameObject::SetTag(std::string_view tag) {
   if (tag_ == tag) return;
   tag_.assign(tag);

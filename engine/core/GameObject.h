@@ -24,7 +24,9 @@ class GameObject : public Object {
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  // A rename changes what a look-up by name finds, so it counts as a change to look-ups (see
+  // Runtime::lookupEpoch) for those that keep their answers.
+  void SetName(std::string name);
   const std::string& tag() const { return tag_; }
   // Assigned in place: a tag set again and again (a respawn) allocates nothing once held.
   void SetTag(std::string_view tag);

@@ -1,10 +1,12 @@
 #include "engine/ui/UiDriver.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/ReusableSnapshot.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -37,22 +39,36 @@ void UiDriver::TapAt(glm::vec2 screenPoint) {
 }
 
 bool UiDriver::Press(std::string_view objectName) {
-  // The buttons of that name, as FindObjectsOfType lists buttons: the name is looked at before
-  // any component, so the walk costs little on objects of other names.
-  ReusableSnapshot<Button*> named;
-  auto scan = [&](const Scene* s) {
-    for (const auto& g : s->objects()) {
-      if (g->name() != objectName || !g->activeInHierarchy() || g->IsDestroying()) continue;
-      for (const auto& c : g->components())
-        if (!c->IsDestroying() && !c->IsFreed())
-          if (Button* b = ComponentCast<Button>(c.get())) named.push_back(b);
-    }
+  // The buttons of that name, in the order FindObjectsOfType gives them, without a cast of
+  // every component of the scene: names first. They are gathered again only when a look-up
+  // could answer otherwise (see Runtime::lookupEpoch; renames count), and before any is looked
+  // at, so a look that changes the scene changes nothing here. Kept from press to press, so a
+  // press allocates nothing once a name has been seen.
+  struct Named {
+    std::uint64_t epoch = 0;
+    std::vector<Button*> buttons;
   };
-  Runtime& r = Runtime::Get();
-  scan(r.persistentScene());
-  for (const auto& s : r.loadedScenes()) scan(s.get());
+  static std::map<std::string, Named, std::less<>> byName;
+  auto at = byName.find(objectName);
+  if (at == byName.end()) at = byName.emplace(std::string(objectName), Named{}).first;
+  Named& named = at->second;
+  if (named.epoch != Runtime::lookupEpoch()) {
+    named.buttons.clear();
+    auto gather = [&](const Scene* s) {
+      for (const auto& g : s->objects()) {
+        if (!g->activeInHierarchy() || g->IsDestroying() || g->name() != objectName) continue;
+        for (const auto& c : g->components())
+          if (!c->IsDestroying() && !c->IsFreed())
+            if (auto* b = ComponentCast<Button>(c.get())) named.buttons.push_back(b);
+      }
+    };
+    Runtime& r = Runtime::Get();
+    gather(r.persistentScene());
+    for (const auto& s : r.loadedScenes()) gather(s.get());
+    named.epoch = Runtime::lookupEpoch();
+  }
   Ref<Button> chosen;
-  for (Button* b : named) {
+  for (Button* b : named.buttons) {
     if (!b->isActiveAndEnabled()) continue;
     if (!chosen) chosen = b;
     RaycastResult hit = UiRaycaster::Raycast(ScreenCenter(b));

@@ -99,3 +99,49 @@ TEST_F(UiDumpAndDriver, PressFindsButtonsOnACameraCanvas) {
   EXPECT_TRUE(UiDriver::Press("Fire"));
   EXPECT_EQ(pressed, "Fire;");
 }
+
+// Presses keep what they learnt of the scene between presses: every change that could alter
+// which button a name finds is seen at the next press.
+TEST_F(UiDumpAndDriver, PressSeesRenamesActivationAndDestructionBetweenPresses) {
+  EXPECT_TRUE(UiDriver::Press("PlayButton"));
+  play->gameObject()->SetName("StartButton");
+  EXPECT_FALSE(UiDriver::Press("PlayButton"));
+  EXPECT_TRUE(UiDriver::Press("StartButton"));
+  play->gameObject()->SetActive(false);
+  EXPECT_FALSE(UiDriver::Press("StartButton"));
+  play->gameObject()->SetActive(true);
+  play->SetEnabled(false);
+  EXPECT_FALSE(UiDriver::Press("StartButton"));
+  play->SetEnabled(true);
+  EXPECT_TRUE(UiDriver::Press("StartButton"));
+  DestroyImmediate(play->gameObject());
+  EXPECT_FALSE(UiDriver::Press("StartButton"));
+  MakeButton("StartButton", hud, {0, -200});
+  EXPECT_TRUE(UiDriver::Press("StartButton"));
+  // The renamed button's listener still says the name it was made with.
+  EXPECT_EQ(pressed, "PlayButton;PlayButton;PlayButton;StartButton;");
+}
+
+// What the dump passes over without a look at each component: a canvas below an object that
+// is no part of any UI, and a text beside a group on one object.
+TEST_F(UiDumpAndDriver, DumpFindsCanvasesBelowWorldObjectsAndTextsBesideGroups) {
+  GameObject* soldier = GameObject::Create("Soldier");
+  GameObject* tag = GameObject::Create("NameTag", soldier->transform());
+  tag->AddComponent<RectTransform>();
+  tag->AddComponent<Canvas>();
+  GameObject* label = GameObject::Create("Label", tag->transform());
+  label->AddComponent<RectTransform>();
+  label->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  label->AddComponent<Text>()->text = "Bob";
+  EXPECT_EQ(UiDump::Text(),
+            "Canvas HUD\n"
+            "Text Clock \"02:59\"\n"
+            "Button PlayButton interactable\n"
+            "Button BuyButton not interactable\n"
+            "Canvas NameTag\n"
+            "Text Label \"Bob\"\n");
+  label->GetComponent<CanvasGroup>()->alpha = 0.f;
+  std::string screens;
+  UiDump::Append(screens, true);
+  EXPECT_EQ(screens, "Canvas HUD\nText Clock \"02:59\"\nCanvas NameTag\n");
+}
