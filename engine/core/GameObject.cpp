@@ -67,7 +67,16 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int o
   raw->typeIndex_ = typeIndex;
   Runtime::TouchLookups();
   components_.push_back(std::move(c));
+  ForgetHooks();
   Runtime::Get().OnComponentAttached(raw);
+}
+
+void GameObject::CountHooks() const {
+  std::uint32_t hooks = 0;
+  for (const auto& c : components_)
+    if (!c->IsDestroying()) hooks |= c->hookMask();
+  componentHooks_ = hooks;
+  hooksKnown_ = true;
 }
 
 GameObject* GameObject::parentObject() const {

@@ -89,6 +89,13 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The hooks its components override, leaving out those being destroyed (whatever the
+  // object's activation). Kept until a component comes, goes or is marked for destruction, so
+  // asking per contact pair and step costs nothing.
+  std::uint32_t componentHooks() const {
+    if (!hooksKnown_) CountHooks();
+    return componentHooks_;
+  }
 
   // Calls the named method on every component of this object that has it.
   void SendMessage(std::string_view method, const MethodArg& arg = {});
@@ -106,6 +113,8 @@ class GameObject : public Object {
   friend class Scene;
   void Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int order, int typeIndex);
   GameObject* parentObject() const;
+  void CountHooks() const;
+  void ForgetHooks() { hooksKnown_ = false; }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -122,6 +131,8 @@ class GameObject : public Object {
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::uint32_t componentHooks_ = 0;
+  mutable bool hooksKnown_ = false;
 };
 
 template <class T>

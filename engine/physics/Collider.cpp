@@ -42,11 +42,10 @@ void Collider::OnDisable() {
   if (PhysicsWorld* w = PhysicsWorld::IfExists()) w->RemoveCollider(this, true);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  if (bodyEpoch_ != Runtime::lookupEpoch()) {
-    body_ = gameObject()->GetComponentInParent<Rigidbody>();
-    bodyEpoch_ = Runtime::lookupEpoch();
-  }
+// A torn-down collider's object may have lost its parent on the way out: it climbs afresh.
+Rigidbody* Collider::FindBody() const {
+  body_ = gameObject()->GetComponentInParent<Rigidbody>();
+  bodyEpoch_ = BodyEpoch();
   return body_;
 }
 

@@ -54,6 +54,27 @@ class FilteringDispatcher : public btCollisionDispatcher {
   }
 };
 
+// Bullet's own narrowphase step for a pair, without its second needsCollision: ours walks both
+// sides' listeners, and the callback below has just asked it.
+void Dispatch(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+              const btDispatcherInfo& info, const btCollisionObject* a,
+              const btCollisionObject* b) {
+  btCollisionObjectWrapper wa(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+  btCollisionObjectWrapper wb(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+  if (!pair.m_algorithm)
+    pair.m_algorithm = dispatcher.findAlgorithm(&wa, &wb, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+  if (!pair.m_algorithm) return;
+  btManifoldResult result(&wa, &wb);
+  if (info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE) {
+    pair.m_algorithm->processCollision(&wa, &wb, info, &result);
+  } else {
+    btScalar toi = pair.m_algorithm->calculateTimeOfImpact(const_cast<btCollisionObject*>(a),
+                                                           const_cast<btCollisionObject*>(b),
+                                                           info, &result);
+    if (info.m_timeOfImpact > toi) info.m_timeOfImpact = toi;
+  }
+}
+
 // A trigger pair of two objects that cannot be pushed (static or kinematic) whose poses and
 // shapes are what they were at its last test has the same contacts as then: its manifold is
 // kept as it is. Resting blood droplets on the ground are most of a fight's pairs. The pair
@@ -79,7 +100,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   } else {
     pair.m_internalInfo1 = nullptr;
   }
-  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  Dispatch(pair, dispatcher, info, a, b);
 }
 
 class PairFilter : public btOverlapFilterCallback {
