@@ -67,8 +67,16 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int o
   raw->typeIndex_ = typeIndex;
   Runtime::TouchLookups();
   components_.push_back(std::move(c));
-  ForgetHooks();
+  ForgetHooks(hooks);
   Runtime::Get().OnComponentAttached(raw);
+}
+
+void GameObject::ForgetHooks(std::uint32_t involved) {
+  constexpr std::uint32_t kContactHooks = kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit |
+                                          kHookCollisionEnter | kHookCollisionStay |
+                                          kHookCollisionExit;
+  hooksKnown_ = false;
+  if (involved & kContactHooks) ++listenerChanges_;
 }
 
 void GameObject::CountHooks() const {

@@ -96,6 +96,10 @@ class GameObject : public Object {
     if (!hooksKnown_) CountHooks();
     return componentHooks_;
   }
+  // Moves on whenever a component overriding a contact hook comes, or is marked for
+  // destruction or freed, anywhere, and whenever any component is freed on its own: a kept
+  // "nobody hears this" answer (the physics world's, per pair) holds while this is unchanged.
+  static std::uint64_t listenerChanges() { return listenerChanges_; }
 
   // Calls the named method on every component of this object that has it.
   void SendMessage(std::string_view method, const MethodArg& arg = {});
@@ -114,7 +118,8 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int order, int typeIndex);
   GameObject* parentObject() const;
   void CountHooks() const;
-  void ForgetHooks() { hooksKnown_ = false; }
+  // `involved`: the hooks of what changed.
+  void ForgetHooks(std::uint32_t involved);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -133,6 +138,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::uint32_t componentHooks_ = 0;
   mutable bool hooksKnown_ = false;
+  static inline std::uint64_t listenerChanges_ = 0;
 };
 
 template <class T>

@@ -25,6 +25,7 @@ void Collider::SetCenter(const glm::vec3& c) {
 void Collider::SetIsTrigger(bool value) {
   if (isTrigger_ == value) return;
   isTrigger_ = value;
+  ++kindChanges_;
   ShapeChanged();
 }
 

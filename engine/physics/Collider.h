@@ -46,6 +46,13 @@ class Collider : public Component {
   }
   // For Rigidbody: a body was made or is being freed.
   static void NoteBodiesChanged() { ++bodiesChanged_; }
+  // For Rigidbody: a body became kinematic or stopped being so.
+  static void NoteBodyKindChanged() { ++kindChanges_; }
+  // Moves on with every change that could alter a collider's body (a body made or freed, a
+  // new parent anywhere).
+  static std::uint64_t BodyEpoch() { return bodiesChanged_ + Transform::parentChanges(); }
+  // Moves on with every change of a trigger flag or of a body's kind.
+  static std::uint64_t kindChanges() { return kindChanges_; }
   // The world-space box around the collider.
   Bounds bounds() const;
   // The point of the collider nearest `point` (world space); `point` itself when inside.
@@ -79,9 +86,9 @@ class Collider : public Component {
   // Valid while no body was made or freed and no parent changed since it was found (both
   // counters only grow, so their sum moves on with either), and while the body found is not
   // torn down: a freed body is passed by until its memory goes, which counts as a change.
-  static std::uint64_t BodyEpoch() { return bodiesChanged_ + Transform::parentChanges(); }
   Rigidbody* FindBody() const;
   static inline std::uint64_t bodiesChanged_ = 1;
+  static inline std::uint64_t kindChanges_ = 0;
   mutable Rigidbody* body_ = nullptr;
   mutable std::uint64_t bodyEpoch_ = 0;
 };

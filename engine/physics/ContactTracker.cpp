@@ -73,6 +73,10 @@ ContactTracker::Key ContactTracker::KeyOf(const Pair& p) {
   return {p.aId, p.bId};
 }
 
+std::uint64_t ContactTracker::ReportsEpoch() {
+  return Collider::BodyEpoch() + Collider::kindChanges() + GameObject::listenerChanges();
+}
+
 bool ContactTracker::Reports(const Collider* c0, const Collider* c1) {
   bool trigger = c0->isTrigger() || c1->isTrigger();
   Rigidbody* r0 = c0->attachedRigidbody();

@@ -70,6 +70,7 @@ void Rigidbody::SetUseGravity(bool value) {
 void Rigidbody::SetIsKinematic(bool value) {
   if (isKinematic_ == value) return;
   isKinematic_ = value;
+  Collider::NoteBodyKindChanged();
   Changed();
 }
 
