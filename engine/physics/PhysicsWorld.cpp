@@ -66,9 +66,8 @@ void Dispatch(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   if (info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE) {
     pair.m_algorithm->processCollision(&wa, &wb, info, &result);
   } else {
-    btScalar toi = pair.m_algorithm->calculateTimeOfImpact(const_cast<btCollisionObject*>(a),
-                                                           const_cast<btCollisionObject*>(b),
-                                                           info, &result);
+    btScalar toi = pair.m_algorithm->calculateTimeOfImpact(
+        const_cast<btCollisionObject*>(a), const_cast<btCollisionObject*>(b), info, &result);
     if (info.m_timeOfImpact > toi) info.m_timeOfImpact = toi;
   }
 }

@@ -57,16 +57,12 @@ class PhysicsListener : public testing_support::EngineFixture {
 TEST_F(PhysicsListener, ListenersComingAndGoingAreHeardFromTheNextStep) {
   struct Case {
     const char* side;
-    std::function<GameObject*(PhysicsListener&)> object;
+    GameObject* object;
   };
-  const Case cases[] = {
-      {"zone", [](PhysicsListener& t) { return t.zone->gameObject(); }},
-      {"head", [](PhysicsListener& t) { return t.head; }},
-      {"soldier", [](PhysicsListener& t) { return t.soldier; }},
-  };
+  const Case cases[] = {{"zone", zone->gameObject()}, {"head", head}, {"soldier", soldier}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.side);
-    GameObject* g = c.object(*this);
+    GameObject* g = c.object;
     RunFrames(2);
     EXPECT_EQ(Pairs(), 0u);
     ContactLog* first = Listen(g);
@@ -76,7 +72,10 @@ TEST_F(PhysicsListener, ListenersComingAndGoingAreHeardFromTheNextStep) {
     EXPECT_NE(log[0].find("TriggerEnter"), std::string::npos) << log[0];
     log.clear();
 
+    // Marked in the middle of a frame: the steps before the frame's end already pass it by.
     Destroy(first);
+    PhysicsWorld::Get().Step(0.02f);
+    EXPECT_EQ(Pairs(), 0u);
     RunFrames(3);
     EXPECT_EQ(Pairs(), 0u);
     EXPECT_TRUE(log.empty());
@@ -184,4 +183,46 @@ TEST_F(PhysicsListener, AColliderMovedToAnotherBodyIsHeardThere) {
   EXPECT_TRUE(log.empty());
   ASSERT_FALSE(otherLog.empty());
   EXPECT_EQ(otherLog.back(), "other.TriggerStay:zone");
+}
+
+// A pair that makes no event is not looked at again until something could make it one: a
+// collider on a kinematic body resting against a wall is such a pair until the body turns
+// dynamic (the collider's own object is not rebuilt for that) or the collider turns trigger.
+TEST_F(PhysicsListener, APairThatMadeNoEventIsFoundOnceItWould) {
+  struct Case {
+    const char* change;
+    std::function<void(Rigidbody*, SphereCollider*)> make;
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"body turns dynamic", [](Rigidbody* rb, SphereCollider*) { rb->SetIsKinematic(false); },
+       "wall.CollisionEnter:hand"},
+      {"collider turns trigger", [](Rigidbody*, SphereCollider* c) { c->SetIsTrigger(true); },
+       "wall.TriggerEnter:hand"},
+  };
+  float x = 20.f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    log.clear();
+    BoxCollider* wall = Box("wall", {x, 0, 0}, {2, 2, 2});
+    Listen(wall->gameObject());
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform()->SetPosition({x, 0, 0});
+    auto* rb = holder->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    rb->SetUseGravity(false);
+    GameObject* hand = GameObject::Create("hand", holder->transform());
+    hand->transform()->SetLocalPosition({0.9f, 0, 0});
+    auto* handCollider = hand->AddComponent<SphereCollider>();
+    handCollider->SetRadius(0.3f);
+    RunFrames(3);
+    EXPECT_TRUE(log.empty());
+    c.make(rb, handCollider);
+    RunFrames(1);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), c.heard);
+    DestroyImmediate(holder);
+    DestroyImmediate(wall->gameObject());
+    x += 10.f;
+  }
 }
