@@ -31,6 +31,17 @@ bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) {
   return !Physics::GetIgnoreLayerCollision(a->getUserIndex2(), b->getUserIndex2());
 }
 
+// The pair's own word (Bullet leaves it to the near callback) remembers one of two things, told
+// apart by the top bit: that nobody read the pair's contacts at a given ContactTracker epoch,
+// or the update revisions of both objects at the last test of a settled pair.
+constexpr bool kPairTags = sizeof(void*) >= 8;
+constexpr std::uint64_t kUnreadBit = std::uint64_t{1} << 63;
+
+void* UnreadTag() {
+  return reinterpret_cast<void*>(
+      static_cast<std::uintptr_t>(kUnreadBit | (ContactTracker::ReportsEpoch() & ~kUnreadBit)));
+}
+
 class FilteringDispatcher : public btCollisionDispatcher {
  public:
   explicit FilteringDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
@@ -41,6 +52,13 @@ class FilteringDispatcher : public btCollisionDispatcher {
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
     return PairAllowed(a, b) && Read(a, b) && btCollisionDispatcher::needsCollision(a, b);
   }
+  // No hook runs while the pairs are dispatched, so the epoch is read once for all of them.
+  void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                 btDispatcher* dispatcher) override {
+    if constexpr (kPairTags) unread_ = UnreadTag();
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+  }
+  void* unreadTag() const { return unread_; }
   // Contacts nobody reads are not worth finding: the solver reads those of a pair that
   // responds, the tracker those that make an event. A body without a collider of its own has
   // an empty shape and never touches anything.
@@ -50,6 +68,9 @@ class FilteringDispatcher : public btCollisionDispatcher {
     if (!c0 || !c1) return false;
     return needsResponse(a, b) || ContactTracker::Reports(c0, c1);
   }
+
+ private:
+  void* unread_ = nullptr;
 };
 
 // Bullet's own narrowphase step for a pair, without its second needsCollision: ours walks both
@@ -72,17 +93,6 @@ void Dispatch(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   }
 }
 
-// The pair's own word (Bullet leaves it to the near callback) remembers one of two things, told
-// apart by the top bit: that nobody read the pair's contacts at a given ContactTracker epoch,
-// or the update revisions of both objects at the last test of a settled pair.
-constexpr bool kPairTags = sizeof(void*) >= 8;
-constexpr std::uint64_t kUnreadBit = std::uint64_t{1} << 63;
-
-void* UnreadTag() {
-  return reinterpret_cast<void*>(
-      static_cast<std::uintptr_t>(kUnreadBit | (ContactTracker::ReportsEpoch() & ~kUnreadBit)));
-}
-
 // A pair whose contacts nobody reads stays unread until something changes that could make them
 // read: pooled blood droplets lying together are dozens of such pairs every step, and a listener
 // added later is heard from its next step on.
@@ -101,7 +111,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
     return;
   }
   if constexpr (kPairTags) {
-    void* unread = UnreadTag();
+    void* unread = static_cast<FilteringDispatcher&>(dispatcher).unreadTag();
     if (pair.m_internalInfo1 == unread) return;
     if (!static_cast<FilteringDispatcher&>(dispatcher).Read(a, b)) {
       pair.m_internalInfo1 = unread;
