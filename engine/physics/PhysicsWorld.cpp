@@ -99,8 +99,8 @@ void Dispatch(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
 //
 // A trigger pair of two objects that cannot be pushed (static or kinematic) whose poses and
 // shapes are what they were at its last test has the same contacts as then: its manifold is
-// kept as it is (a soldier standing in a zone, say). The pair
-// remembers the update revisions of both objects at its last test.
+// kept as it is (a soldier standing in a zone, say). The pair remembers the update revisions of
+// both objects at its last test.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                   const btDispatcherInfo& info) {
   auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
