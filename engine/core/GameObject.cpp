@@ -72,7 +72,24 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int o
   raw->typeIndex_ = typeIndex;
   Runtime::TouchLookups();
   components_.push_back(std::move(c));
+  ForgetHooks(hooks);
   Runtime::Get().OnComponentAttached(raw);
+}
+
+void GameObject::ForgetHooks(std::uint32_t involved) {
+  constexpr std::uint32_t kContactHooks = kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit |
+                                          kHookCollisionEnter | kHookCollisionStay |
+                                          kHookCollisionExit;
+  hooksKnown_ = false;
+  if (involved & kContactHooks) ++listenerChanges_;
+}
+
+void GameObject::CountHooks() const {
+  std::uint32_t hooks = 0;
+  for (const auto& c : components_)
+    if (!c->IsDestroying()) hooks |= c->hookMask();
+  componentHooks_ = hooks;
+  hooksKnown_ = true;
 }
 
 GameObject* GameObject::parentObject() const {

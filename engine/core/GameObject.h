@@ -91,6 +91,17 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The hooks its components override, leaving out those being destroyed (whatever the
+  // object's activation). Kept until a component comes, goes or is marked for destruction, so
+  // asking per contact pair and step costs nothing.
+  std::uint32_t componentHooks() const {
+    if (!hooksKnown_) CountHooks();
+    return componentHooks_;
+  }
+  // Moves on whenever a component overriding a contact hook comes, or is marked for
+  // destruction or freed, anywhere, and whenever any component is freed on its own: a kept
+  // "nobody hears this" answer (the physics world's, per pair) holds while this is unchanged.
+  static std::uint64_t listenerChanges() { return listenerChanges_; }
 
   // Calls the named method on every component of this object that has it.
   void SendMessage(std::string_view method, const MethodArg& arg = {});
@@ -108,6 +119,9 @@ class GameObject : public Object {
   friend class Scene;
   void Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int order, int typeIndex);
   GameObject* parentObject() const;
+  void CountHooks() const;
+  // `involved`: the hooks of what changed.
+  void ForgetHooks(std::uint32_t involved);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -124,6 +138,9 @@ class GameObject : public Object {
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::uint32_t componentHooks_ = 0;
+  mutable bool hooksKnown_ = false;
+  static inline std::uint64_t listenerChanges_ = 0;
 };
 
 template <class T>

@@ -16,8 +16,11 @@ void Runtime::MarkDestroying(Object* target) {
   TouchLookups();
   target->destroying_ = true;
   if (auto* g = dynamic_cast<GameObject*>(target)) {
+    g->ForgetHooks(g->componentHooks());
     for (auto& c : g->components_) c->destroying_ = true;
     for (Transform* t : g->transform_->children_) MarkDestroying(t->gameObject());
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
+    c->gameObject_->ForgetHooks(c->hooks_);
   }
 }
 
@@ -143,6 +146,9 @@ void Runtime::Free(const std::vector<GameObject*>& objects, const std::vector<Co
       auto it = std::find_if(list.begin(), list.end(),
                              [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
       if (it == list.end()) continue;
+      // Whatever it was (a body, say), what is found on its object has changed.
+      ++GameObject::listenerChanges_;
+      c->gameObject_->ForgetHooks(c->hooks_);
       if (passDepth_ > 0) deadComponents_.push_back(std::move(*it));
       list.erase(it);
     }

@@ -48,6 +48,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent && physicsBelow_) parent->AddPhysicsBelow(physicsBelow_);
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
+  ++parentChanges_;
   Touch();
   Runtime& rt = Runtime::Get();
   if (parent) {

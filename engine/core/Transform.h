@@ -92,6 +92,9 @@ class Transform : public Component {
   std::uint64_t chainChangeStamp() const;
   // Counts a change that is not a pose (an object's layer) so that mirrors look again.
   static void NoteChange() { ++changeCounter_; }
+  // Moves on with every new parent of an existing transform, so that what is found up the
+  // parents (a collider's body) can be kept until the hierarchy changes.
+  static std::uint64_t parentChanges() { return parentChanges_; }
 
   // For the physics mirror: how many colliders and bodies of the physics world sit on this
   // transform or below it (kept by the world). A change of pose, scale, parent or layer where
@@ -115,6 +118,7 @@ class Transform : public Component {
   void MarkPhysicsMoved();
   static std::vector<Transform*>& movedPhysics();
   static inline std::uint64_t changeCounter_ = 0;
+  static inline std::uint64_t parentChanges_ = 0;
   std::uint64_t stamp_ = 0;
   int physicsBelow_ = 0;
   bool physicsMoved_ = false;

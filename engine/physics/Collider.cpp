@@ -25,6 +25,7 @@ void Collider::SetCenter(const glm::vec3& c) {
 void Collider::SetIsTrigger(bool value) {
   if (isTrigger_ == value) return;
   isTrigger_ = value;
+  ++kindChanges_;
   ShapeChanged();
 }
 
@@ -42,11 +43,10 @@ void Collider::OnDisable() {
   if (PhysicsWorld* w = PhysicsWorld::IfExists()) w->RemoveCollider(this, true);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  if (bodyEpoch_ != Runtime::lookupEpoch()) {
-    body_ = gameObject()->GetComponentInParent<Rigidbody>();
-    bodyEpoch_ = Runtime::lookupEpoch();
-  }
+// A torn-down collider's object may have lost its parent on the way out: it climbs afresh.
+Rigidbody* Collider::FindBody() const {
+  body_ = gameObject()->GetComponentInParent<Rigidbody>();
+  bodyEpoch_ = BodyEpoch();
   return body_;
 }
 

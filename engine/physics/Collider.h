@@ -6,13 +6,13 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/Rigidbody.h"
 
 class btCollisionShape;
 
 namespace engine {
-
-class Rigidbody;
 
 // Base of the box, sphere and capsule colliders. A collider follows its object's transform:
 // the world pose and the lossy scale are copied into the physics world before each physics step
@@ -37,9 +37,22 @@ class Collider : public Component {
   void SetIsTrigger(bool value);
 
   // The Rigidbody on this object or the nearest one among its parents; null when none. Known
-  // without a climb until something changes that could alter it (a component added or freed,
-  // a new parent).
-  Rigidbody* attachedRigidbody() const;
+  // without a climb until something changes that could alter it (a body made or freed, a new
+  // parent anywhere); other objects coming and going, as they do all through a fight, keep it.
+  // Asked for every candidate pair of every step, so the kept answer is read inline.
+  Rigidbody* attachedRigidbody() const {
+    if (bodyEpoch_ == BodyEpoch() && !(body_ && body_->IsFreed()) && !IsFreed()) return body_;
+    return FindBody();
+  }
+  // For Rigidbody: a body was made or is being freed.
+  static void NoteBodiesChanged() { ++bodiesChanged_; }
+  // For Rigidbody: a body became kinematic or stopped being so.
+  static void NoteBodyKindChanged() { ++kindChanges_; }
+  // Moves on with every change that could alter a collider's body (a body made or freed, a
+  // new parent anywhere).
+  static std::uint64_t BodyEpoch() { return bodiesChanged_ + Transform::parentChanges(); }
+  // Moves on with every change of a trigger flag or of a body's kind.
+  static std::uint64_t kindChanges() { return kindChanges_; }
   // The world-space box around the collider.
   Bounds bounds() const;
   // The point of the collider nearest `point` (world space); `point` itself when inside.
@@ -70,8 +83,12 @@ class Collider : public Component {
   glm::vec3 center_{0.f};
   bool isTrigger_ = false;
   std::uint64_t shapeVersion_ = 1;
-  // Valid while the runtime's look-up epoch is the one it was found in: any free or new
-  // parent moves the epoch on, so the pointer never outlives its body.
+  // Valid while no body was made or freed and no parent changed since it was found (both
+  // counters only grow, so their sum moves on with either), and while the body found is not
+  // torn down: a freed body is passed by until its memory goes, which counts as a change.
+  Rigidbody* FindBody() const;
+  static inline std::uint64_t bodiesChanged_ = 1;
+  static inline std::uint64_t kindChanges_ = 0;
   mutable Rigidbody* body_ = nullptr;
   mutable std::uint64_t bodyEpoch_ = 0;
 };

@@ -34,19 +34,19 @@ constexpr std::uint32_t kTriggerHooks = kHookTriggerEnter | kHookTriggerStay | k
 constexpr std::uint32_t kCollisionHooks =
     kHookCollisionEnter | kHookCollisionStay | kHookCollisionExit;
 
-// Whether Collect would find anyone on the object.
+// Whether Collect would find anyone on the object: the object keeps the union of its
+// components' hooks, and activation is read as it is now.
 bool Listens(const GameObject* g, std::uint32_t bits) {
-  if (!g->activeInHierarchy() || g->IsDestroying()) return false;
-  for (const auto& c : g->components())
-    if ((c->hookMask() & bits) && !c->IsDestroying()) return true;
-  return false;
+  return (g->componentHooks() & bits) && g->activeInHierarchy() && !g->IsDestroying();
 }
 
 // Whether a contact of the collider reaches a component: one on its object or on its body's.
-bool Heard(const Collider* c, std::uint32_t bits) {
+bool Heard(const Collider* c, const Rigidbody* body, std::uint32_t bits) {
   if (Listens(c->gameObject(), bits)) return true;
-  const Rigidbody* body = c->attachedRigidbody();
   return body && body->gameObject() != c->gameObject() && Listens(body->gameObject(), bits);
+}
+bool Heard(const Collider* c, std::uint32_t bits) {
+  return Heard(c, c->attachedRigidbody(), bits);
 }
 
 void Collect(GameObject* g, std::uint32_t bit, std::vector<Ref<Component>>& out) {
@@ -73,6 +73,10 @@ ContactTracker::Key ContactTracker::KeyOf(const Pair& p) {
   return {p.aId, p.bId};
 }
 
+std::uint64_t ContactTracker::ReportsEpoch() {
+  return Collider::BodyEpoch() + Collider::kindChanges() + GameObject::listenerChanges();
+}
+
 bool ContactTracker::Reports(const Collider* c0, const Collider* c1) {
   bool trigger = c0->isTrigger() || c1->isTrigger();
   Rigidbody* r0 = c0->attachedRigidbody();
@@ -82,7 +86,7 @@ bool ContactTracker::Reports(const Collider* c0, const Collider* c1) {
   // A pair that no component on either side would hear is not worth finding: an aim zone
   // sitting on its own soldier's head is one on every soldier, all match long.
   const std::uint32_t hooks = trigger ? kTriggerHooks : kCollisionHooks;
-  return Heard(c0, hooks) || Heard(c1, hooks);
+  return Heard(c0, r0, hooks) || Heard(c1, r1, hooks);
 }
 
 void ContactTracker::Update(btDispatcher* dispatcher) {

@@ -35,6 +35,11 @@ class ContactTracker {
   // component overriding one of its hooks on a side (on the collider's object or its body's).
   // Stays go only to pairs with a component on a side that overrides the stay hook.
   static bool Reports(const Collider* c0, const Collider* c1);
+  // Moves on with every change that could turn a refused pair into one Reports accepts: a new
+  // listener, a body made, freed or changing kind, a new parent, a trigger flag. (What only
+  // ends hearing, an object switched off or destroyed, leaves it; an object coming back on
+  // re-enters its colliders, which makes their pairs anew.)
+  static std::uint64_t ReportsEpoch();
   std::size_t pairCount() const { return pairs_.size(); }
 
  private:

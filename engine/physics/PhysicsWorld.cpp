@@ -32,6 +32,17 @@ bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) {
   return !Physics::GetIgnoreLayerCollision(a->getUserIndex2(), b->getUserIndex2());
 }
 
+// The pair's own word (Bullet leaves it to the near callback) remembers one of two things, told
+// apart by the top bit: that nobody read the pair's contacts at a given ContactTracker epoch,
+// or the update revisions of both objects at the last test of a settled pair.
+constexpr bool kPairTags = sizeof(void*) >= 8;
+constexpr std::uint64_t kUnreadBit = std::uint64_t{1} << 63;
+
+void* UnreadTag() {
+  return reinterpret_cast<void*>(
+      static_cast<std::uintptr_t>(kUnreadBit | (ContactTracker::ReportsEpoch() & ~kUnreadBit)));
+}
+
 class FilteringDispatcher : public btCollisionDispatcher {
  public:
   explicit FilteringDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
@@ -42,8 +53,13 @@ class FilteringDispatcher : public btCollisionDispatcher {
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
     return PairAllowed(a, b) && Read(a, b) && btCollisionDispatcher::needsCollision(a, b);
   }
-
- private:
+  // No hook runs while the pairs are dispatched, so the epoch is read once for all of them.
+  void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                 btDispatcher* dispatcher) override {
+    if constexpr (kPairTags) unread_ = UnreadTag();
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+  }
+  void* unreadTag() const { return unread_; }
   // Contacts nobody reads are not worth finding: the solver reads those of a pair that
   // responds, the tracker those that make an event. A body without a collider of its own has
   // an empty shape and never touches anything.
@@ -53,25 +69,69 @@ class FilteringDispatcher : public btCollisionDispatcher {
     if (!c0 || !c1) return false;
     return needsResponse(a, b) || ContactTracker::Reports(c0, c1);
   }
+
+ private:
+  void* unread_ = nullptr;
 };
 
+// Bullet's own narrowphase step for a pair, without its second needsCollision: ours walks both
+// sides' listeners, and the callback below has just asked it.
+void Dispatch(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+              const btDispatcherInfo& info, const btCollisionObject* a,
+              const btCollisionObject* b) {
+  btCollisionObjectWrapper wa(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+  btCollisionObjectWrapper wb(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+  if (!pair.m_algorithm)
+    pair.m_algorithm = dispatcher.findAlgorithm(&wa, &wb, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+  if (!pair.m_algorithm) return;
+  btManifoldResult result(&wa, &wb);
+  if (info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE) {
+    pair.m_algorithm->processCollision(&wa, &wb, info, &result);
+  } else {
+    btScalar toi = pair.m_algorithm->calculateTimeOfImpact(
+        const_cast<btCollisionObject*>(a), const_cast<btCollisionObject*>(b), info, &result);
+    if (info.m_timeOfImpact > toi) info.m_timeOfImpact = toi;
+  }
+}
+
+// A pair whose contacts nobody reads stays unread until something changes that could make them
+// read: pooled blood droplets lying together are dozens of such pairs every step, and a listener
+// added later is heard from its next step on.
+//
 // A trigger pair of two objects that cannot be pushed (static or kinematic) whose poses and
 // shapes are what they were at its last test has the same contacts as then: its manifold is
-// kept as it is. Resting blood droplets on the ground are most of a fight's pairs. The pair
-// remembers the update revisions of both objects at its last test.
+// kept as it is (a soldier standing in a zone, say). The pair remembers the update revisions of
+// both objects at its last test.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                   const btDispatcherInfo& info) {
   auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if (!dispatcher.needsCollision(a, b)) {
+  // The dispatcher's own test in three parts, the middle one remembered.
+  if (!PairAllowed(a, b)) {
+    pair.m_internalInfo1 = nullptr;
+    return;
+  }
+  if constexpr (kPairTags) {
+    void* unread = static_cast<FilteringDispatcher&>(dispatcher).unreadTag();
+    if (pair.m_internalInfo1 == unread) return;
+    if (!static_cast<FilteringDispatcher&>(dispatcher).Read(a, b)) {
+      pair.m_internalInfo1 = unread;
+      return;
+    }
+  } else if (!static_cast<FilteringDispatcher&>(dispatcher).Read(a, b)) {
+    pair.m_internalInfo1 = nullptr;
+    return;
+  }
+  if (!dispatcher.btCollisionDispatcher::needsCollision(a, b)) {
     pair.m_internalInfo1 = nullptr;
     return;
   }
   const bool settled = a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject() &&
                        (!a->hasContactResponse() || !b->hasContactResponse());
-  if (settled && sizeof(void*) >= 8) {
+  if (settled && kPairTags) {
     const std::uint64_t seen =
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a->getUpdateRevisionInternal()))
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a->getUpdateRevisionInternal()) &
+                                    0x7FFFFFFFu)
          << 32) |
         static_cast<std::uint32_t>(b->getUpdateRevisionInternal());
     void* tag = reinterpret_cast<void*>(static_cast<std::uintptr_t>(seen));
@@ -80,7 +140,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   } else {
     pair.m_internalInfo1 = nullptr;
   }
-  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  Dispatch(pair, dispatcher, info, a, b);
 }
 
 class PairFilter : public btOverlapFilterCallback {

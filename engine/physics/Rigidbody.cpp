@@ -5,15 +5,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
+// A body coming or going may change the body of colliders on its object and below.
+Rigidbody::Rigidbody() {
+  Collider::NoteBodiesChanged();
+}
+
 Rigidbody::~Rigidbody() {
+  Collider::NoteBodiesChanged();
   if (PhysicsWorld* w = PhysicsWorld::IfExists()) {
     if (body_) w->RemoveBody(this, false);
     w->Forget(this);
   }
+  // Again: the world's clean-up above may have looked this body up once more.
+  Collider::NoteBodiesChanged();
 }
 
 void Rigidbody::OnEnable() {
@@ -61,6 +70,7 @@ void Rigidbody::SetUseGravity(bool value) {
 void Rigidbody::SetIsKinematic(bool value) {
   if (isKinematic_ == value) return;
   isKinematic_ = value;
+  Collider::NoteBodyKindChanged();
   Changed();
 }
 

@@ -43,6 +43,7 @@ enum class CollisionDetectionMode {
 // A body out of the world (inactive object) keeps its velocity and ignores forces.
 class Rigidbody : public Component {
  public:
+  Rigidbody();
   ~Rigidbody() override;
 
   float mass() const { return mass_; }
