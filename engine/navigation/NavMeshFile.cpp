@@ -65,9 +65,11 @@ Layout LayoutOf(const dtMeshHeader& h) {
   return l;
 }
 
-// Detour's box searches turn positions inside the bounds into 16-bit grid steps: the bounds
-// must be ordered and fit that grid, or the conversion overflows.
+// Detour divides by the tile's width and depth to find it, and turns positions inside the
+// bounds into 16-bit grid steps: the bounds must have a width and depth and fit that grid, or
+// the conversions overflow.
 bool BoundsQuantize(const dtMeshHeader& h) {
+  if (!(h.bmin[0] < h.bmax[0]) || !(h.bmin[2] < h.bmax[2])) return false;
   for (int i = 0; i < 3; ++i)
     if (!(h.bmin[i] <= h.bmax[i]) || !((h.bmax[i] - h.bmin[i]) * h.bvQuantFactor < 65535.f))
       return false;

@@ -202,6 +202,8 @@ TEST_F(NavMeshFileTest, ATileWhosePartsPointOutsideItIsRefusedDespiteGoodStamps)
       {"another Detour version", withHeader([](dtMeshHeader& h) { ++h.version; })},
       {"an off-mesh link", withHeader([](dtMeshHeader& h) { h.offMeshBase = 0; })},
       {"non-finite bounds", withHeader([](dtMeshHeader& h) { h.bmax[1] = INFINITY; })},
+      {"no width", withHeader([](dtMeshHeader& h) { h.bmax[0] = h.bmin[0]; })},
+      {"beyond the search grid", withHeader([](dtMeshHeader& h) { h.bvQuantFactor = 1e6f; })},
       {"a vertex past the list", withFirstPoly([&](dtPoly& p) {
          p.verts[0] = static_cast<unsigned short>(header.vertCount);
        })},
