@@ -19,6 +19,8 @@ constexpr char kMagic[4] = {'N', 'A', 'V', 'T'};
 constexpr int kMaxCount = 1 << 24;
 // A map's mesh is well under a megabyte; a larger file is not read into memory at all.
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+// Far beyond any map, and small enough that squared distances stay finite.
+constexpr float kMaxCoordinate = 1e6f;
 
 template <class T>
 void Put(std::vector<std::uint8_t>& out, const T& value) {
@@ -40,6 +42,14 @@ std::uint64_t Align4(std::uint64_t n) {
 bool Finite(const float* v, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i)
     if (!std::isfinite(v[i])) return false;
+  return true;
+}
+
+// The `count` coordinates from `at` are all within reach: Detour squares distances between
+// them, which must stay finite for its nearest-edge search to find an edge at all.
+bool InReach(std::span<const std::uint8_t> tile, std::uint64_t at, std::uint64_t count) {
+  for (std::uint64_t i = 0; i < count; ++i)
+    if (!(std::fabs(Get<float>(tile, at + i * sizeof(float))) <= kMaxCoordinate)) return false;
   return true;
 }
 
@@ -71,7 +81,9 @@ Layout LayoutOf(const dtMeshHeader& h) {
 bool BoundsQuantize(const dtMeshHeader& h) {
   if (!(h.bmin[0] < h.bmax[0]) || !(h.bmin[2] < h.bmax[2])) return false;
   for (int i = 0; i < 3; ++i)
-    if (!(h.bmin[i] <= h.bmax[i]) || !((h.bmax[i] - h.bmin[i]) * h.bvQuantFactor < 65535.f))
+    if (!(h.bmin[i] <= h.bmax[i]) || !(std::fabs(h.bmin[i]) <= kMaxCoordinate) ||
+        !(std::fabs(h.bmax[i]) <= kMaxCoordinate) ||
+        !((h.bmax[i] - h.bmin[i]) * h.bvQuantFactor < 65535.f))
       return false;
   return true;
 }
@@ -159,11 +171,8 @@ bool NavMeshFile::TileIsWhole(std::span<const std::uint8_t> tile) {
   const Layout l = LayoutOf(h);
   if (l.end != tile.size()) return false;
 
-  std::vector<float> verts(static_cast<std::size_t>(h.vertCount) * 3);
-  std::memcpy(verts.data(), tile.data() + l.verts, verts.size() * sizeof(float));
-  std::vector<float> detailVerts(static_cast<std::size_t>(h.detailVertCount) * 3);
-  std::memcpy(detailVerts.data(), tile.data() + l.detailVerts, detailVerts.size() * sizeof(float));
-  if (!Finite(verts.data(), verts.size()) || !Finite(detailVerts.data(), detailVerts.size()))
+  if (!InReach(tile, l.verts, 3 * static_cast<std::uint64_t>(h.vertCount)) ||
+      !InReach(tile, l.detailVerts, 3 * static_cast<std::uint64_t>(h.detailVertCount)))
     return false;
 
   for (int i = 0; i < h.polyCount; ++i) {
@@ -181,13 +190,19 @@ bool NavMeshFile::TileIsWhole(std::span<const std::uint8_t> tile) {
     if (std::uint64_t{detail.vertBase} + detail.vertCount >
             static_cast<std::uint64_t>(h.detailVertCount) ||
         std::uint64_t{detail.triBase} + detail.triCount >
-            static_cast<std::uint64_t>(h.detailTriCount))
+            static_cast<std::uint64_t>(h.detailTriCount) ||
+        detail.triCount == 0)  // Detour's height search needs a triangle to fall back on
       return false;
+    // Detour's search for the nearest point on a polygon's outline needs an outline edge.
+    bool outline = false;
     for (unsigned t = 0; t < detail.triCount; ++t) {
       const std::uint8_t* tri = tile.data() + l.detailTris + 4 * (std::size_t{detail.triBase} + t);
-      for (int k = 0; k < 3; ++k)
+      for (int k = 0; k < 3; ++k) {
         if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+        outline = outline || (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY) != 0;
+      }
     }
+    if (!outline) return false;
   }
   for (int i = 0; i < h.bvNodeCount; ++i) {
     const auto node =

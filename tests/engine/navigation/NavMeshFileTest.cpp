@@ -1,5 +1,6 @@
 #include <DetourNavMesh.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +185,32 @@ TEST_F(NavMeshFileTest, ATileWhosePartsPointOutsideItIsRefusedDespiteGoodStamps)
     std::memcpy(b.data() + polys, &p, sizeof(p));
     return b;
   };
+  auto align4 = [](std::size_t n) { return (n + 3) & ~std::size_t{3}; };
+  const std::size_t details = polys + align4(sizeof(dtPoly) * std::size_t(header.polyCount)) +
+                              align4(sizeof(dtLink) * std::size_t(header.maxLinkCount));
+  auto withFirstDetail = [&](const std::function<void(dtPolyDetail&)>& change) {
+    Bytes b = tile;
+    dtPolyDetail d;
+    std::memcpy(&d, b.data() + details, sizeof(d));
+    change(d);
+    std::memcpy(b.data() + details, &d, sizeof(d));
+    return b;
+  };
+  auto withoutOutline = [&] {
+    Bytes b = tile;
+    dtPolyDetail d;
+    std::memcpy(&d, b.data() + details, sizeof(d));
+    const std::size_t tris = details +
+                             align4(sizeof(dtPolyDetail) * std::size_t(header.detailMeshCount)) +
+                             align4(sizeof(float) * 3 * std::size_t(header.detailVertCount));
+    for (unsigned t = 0; t < d.triCount; ++t) b[tris + 4 * (d.triBase + t) + 3] = 0;
+    return b;
+  };
+  auto withFirstVertexX = [&](float x) {
+    Bytes b = tile;
+    std::memcpy(b.data() + align4(sizeof(dtMeshHeader)), &x, sizeof(x));
+    return b;
+  };
   struct Case {
     const char* what;
     Bytes tile;
@@ -212,6 +239,13 @@ TEST_F(NavMeshFileTest, ATileWhosePartsPointOutsideItIsRefusedDespiteGoodStamps)
        })},
       {"too many corners",
        withFirstPoly([](dtPoly& p) { p.vertCount = DT_VERTS_PER_POLYGON + 1; })},
+      {"a polygon without a detail triangle",
+       withFirstDetail([](dtPolyDetail& d) { d.triCount = 0; })},
+      {"detail triangles past the list",
+       withFirstDetail([&](dtPolyDetail& d) { d.triBase = unsigned(header.detailTriCount); })},
+      {"a polygon without an outline edge", withoutOutline()},
+      {"a vertex beyond reach", withFirstVertexX(1e20f)},
+      {"a vertex not a number", withFirstVertexX(std::nanf(""))},
       {"an off-mesh polygon",
        withFirstPoly([](dtPoly& p) { p.setType(DT_POLYTYPE_OFFMESH_CONNECTION); })},
   };
