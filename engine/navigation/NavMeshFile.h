@@ -36,8 +36,10 @@ class NavMeshFile {
   // otherwise empty, with `why` saying what did not match.
   static std::vector<std::uint8_t> Decode(std::span<const std::uint8_t> bytes, std::uint64_t digest,
                                           std::string& why);
-  // Whether Detour may take `tile`: a single ground-only tile whose parts all lie inside it
-  // and whose polygons, detail triangles and bounding-volume nodes point only at what it has.
+  // Whether Detour may take `tile`: a single ground-only tile whose parts all lie inside it,
+  // whose polygons, detail triangles and bounding-volume nodes point only at what it has, whose
+  // coordinates are finite and in reach, and whose every polygon has a detail triangle and an
+  // outline edge (Detour's nearest-point searches assume both).
   static bool TileIsWhole(std::span<const std::uint8_t> tile);
 
   // Decode of the file at `path`; "missing" when it cannot be read.
