@@ -94,7 +94,8 @@ TEST_F(NavMeshFileTest, AMissingDamagedOrStaleFileIsReportedOnceAndTheMeshIsBake
   auto cut = [good](std::size_t keep) {
     return [good, keep](NavMeshFileTest& t) {
       Bytes b = good(t);
-      b.resize(keep < b.size() ? keep : b.size() - 1);
+      // Erased rather than resized: a file is only ever cut short here.
+      b.erase(b.begin() + static_cast<long>(keep < b.size() ? keep : b.size() - 1), b.end());
       return b;
     };
   };
