@@ -108,11 +108,11 @@ int NavMesh::GetAreaFromName(std::string_view name) {
 }
 
 bool NavMesh::Build(const NavMeshBuildSettings& agent, const std::vector<NavBox>& ground,
-                    const std::vector<NavBox>& obstacles) {
+                    const std::vector<NavBox>& obstacles, std::string_view bakedFile) {
   int id = AddAgentType(agent);
   Registry& r = types();
   r.meshes.erase(id);
-  auto data = NavMeshBuilder::Build(agent, ground, obstacles);
+  auto data = NavMeshBuilder::Build(agent, ground, obstacles, bakedFile);
   if (!data) return false;
   r.meshes[id] = std::move(data);
   return true;

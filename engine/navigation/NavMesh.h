@@ -47,8 +47,10 @@ class NavMesh {
   // Registers the agent type and bakes its mesh from the map's boxes (see NavMeshBuilder),
   // replacing any mesh it had; agents standing on the old mesh are placed again on the new one.
   // False, with the type left without a mesh, when nothing walkable could be built.
+  // `bakedFile` names the mesh baked ahead of time for this input, if there is one: it is
+  // loaded instead of baked when it matches (see NavMeshBuilder::Build).
   static bool Build(const NavMeshBuildSettings& agent, const std::vector<NavBox>& ground,
-                    const std::vector<NavBox>& obstacles);
+                    const std::vector<NavBox>& obstacles, std::string_view bakedFile = {});
   static bool HasNavMesh(int agentTypeID);
 
   // The nearest point of the mesh within `maxDistance` (straight line) of `sourcePosition`, on

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavMeshFile.h"
 
 namespace engine {
 
@@ -149,9 +150,17 @@ void AppendBoxes(std::string& key, const std::vector<NavBox>& boxes) {
   }
 }
 
-// Everything the tile depends on: the sizes of the agent (not its name or id) and every box.
-std::string CacheKey(const NavMeshBuildSettings& agent, const std::vector<NavBox>& ground,
-                     const std::vector<NavBox>& obstacles) {
+std::unique_ptr<NavMeshData> FromTile(const std::vector<unsigned char>& tile) {
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+  if (!data) return nullptr;
+  std::memcpy(data, tile.data(), tile.size());
+  return NavMeshData::Create(data, static_cast<int>(tile.size()));
+}
+}  // namespace
+
+std::string NavMeshBuilder::InputKey(const NavMeshBuildSettings& agent,
+                                     const std::vector<NavBox>& ground,
+                                     const std::vector<NavBox>& obstacles) {
   std::string key;
   for (float v :
        {agent.agentRadius, agent.agentHeight, agent.agentClimb, agent.agentSlope, agent.voxelSize})
@@ -161,28 +170,36 @@ std::string CacheKey(const NavMeshBuildSettings& agent, const std::vector<NavBox
   return key;
 }
 
-std::unique_ptr<NavMeshData> FromTile(const std::vector<unsigned char>& tile) {
-  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
-  if (!data) return nullptr;
-  std::memcpy(data, tile.data(), tile.size());
-  return NavMeshData::Create(data, static_cast<int>(tile.size()));
-}
-}  // namespace
-
 std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& agent,
                                                    const std::vector<NavBox>& ground,
-                                                   const std::vector<NavBox>& obstacles) {
-  std::string key = CacheKey(agent, ground, obstacles);
+                                                   const std::vector<NavBox>& obstacles,
+                                                   std::string_view bakedFile) {
+  std::string key = InputKey(agent, ground, obstacles);
   for (const CachedTile& c : tileCache())
     if (c.key == key) return FromTile(c.tile);
-  auto built = Bake(agent, ground, obstacles);
-  ++bakes;
-  if (!built.empty()) {
+  auto keep = [&key](std::vector<unsigned char> tile) {
     auto& cache = tileCache();
     if (cache.size() >= kCachedTiles) cache.erase(cache.begin());
-    cache.push_back({std::move(key), built});
+    cache.push_back({std::move(key), std::move(tile)});
+  };
+  if (!bakedFile.empty()) {
+    std::string path(bakedFile), why;
+    auto tile = NavMeshFile::Read(path, NavMeshFile::InputDigest(agent, ground, obstacles), why);
+    if (!tile.empty()) {
+      if (auto data = FromTile(tile)) {
+        keep(std::move(tile));
+        return data;
+      }
+      why = "Detour refused it";
+    }
+    Log::Warning(path + ": navigation mesh not loaded (" + why + "); baking it instead");
   }
-  return built.empty() ? nullptr : FromTile(built);
+  auto built = Bake(agent, ground, obstacles);
+  ++bakes;
+  if (built.empty()) return nullptr;
+  auto data = FromTile(built);
+  keep(std::move(built));
+  return data;
 }
 
 std::uint64_t NavMeshBuilder::BakeCount() {

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/presentation/Light.h"
 #include "engine/presentation/RenderSettings.h"
+#include "engine/storage/Application.h"
 #include "match/BringGameComponents.h"
 #include "match/HealthObjectsGetter.h"
 #include "match/MapObjectGettter.h"
@@ -68,21 +69,38 @@ std::size_t MapScene::PlayedPart(const MapLayout& layout) {
   return layout.parts.size() > 1 && MapPartsManager::_mapPart == 2 ? 1u : 0u;
 }
 
-bool MapScene::BuildNavMesh(const MapLayout& layout, std::size_t index) {
+bool MapScene::NavMeshInput(const MapLayout& layout, std::size_t index,
+                            engine::NavMeshBuildSettings& agent,
+                            std::vector<engine::NavBox>& ground,
+                            std::vector<engine::NavBox>& obstacles) {
   if (index >= layout.parts.size()) return false;
   const MapLayout::Part& part = layout.parts[index];
-  std::vector<engine::NavBox> ground, obstacles;
+  ground.clear();
+  obstacles.clear();
   for (const MapLayout::Box& b : part.ground) ground.push_back({b.center, b.size});
   for (const MapLayout::Box& b : part.cover) obstacles.push_back({b.center, b.size});
   for (const glm::vec3& d : part.drums)
     obstacles.push_back(
         {d, {2.f * MapLayout::kDrumRadius, MapLayout::kDrumHeight, 2.f * MapLayout::kDrumRadius}});
-  engine::NavMeshBuildSettings agent;
+  agent = engine::NavMeshBuildSettings{};
   agent.agentTypeName = layout.agent.name;
   agent.agentRadius = layout.agent.radius;
   agent.agentHeight = layout.agent.height;
   agent.agentClimb = layout.agent.climb;
-  if (engine::NavMesh::Build(agent, ground, obstacles)) return true;
+  return true;
+}
+
+std::string MapScene::BakedNavMeshFile(std::string_view map, std::size_t part) {
+  return "navmeshes/" + std::string(map) + "_part" + std::to_string(part + 1) + ".navmesh";
+}
+
+bool MapScene::BuildNavMesh(const MapLayout& layout, std::size_t index) {
+  engine::NavMeshBuildSettings agent;
+  std::vector<engine::NavBox> ground, obstacles;
+  if (!NavMeshInput(layout, index, agent, ground, obstacles)) return false;
+  const std::string baked =
+      engine::Application::dataRoot() + "/" + BakedNavMeshFile(layout.map, index);
+  if (engine::NavMesh::Build(agent, ground, obstacles, baked)) return true;
   engine::Log::Error(MapLayout::FileName(layout.map) + ": no navigation mesh could be built");
   return false;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Prefab.h"
+#include "engine/navigation/NavBox.h"
+#include "engine/navigation/NavMeshBuildSettings.h"
 #include "scenes/MapLayout.h"
 
 namespace engine {
@@ -46,8 +50,17 @@ class MapScene {
   // The part of `layout` the match plays: the industrial map's second part when
   // MapPartsManager._mapPart is 2, else the first.
   static std::size_t PlayedPart(const MapLayout& layout);
-  // Builds the navigation mesh of the layout's agent type from one part's boxes.
+  // Builds the navigation mesh of the layout's agent type from one part's boxes: loads the mesh
+  // baked ahead of time (BakedNavMeshFile) when it was baked from these boxes, else bakes it.
   static bool BuildNavMesh(const MapLayout& layout, std::size_t part);
+  // What one part's mesh is baked from: the layout's agent, the part's ground, and its cover
+  // and drums as obstacles. False when the layout has no such part.
+  static bool NavMeshInput(const MapLayout& layout, std::size_t part,
+                           engine::NavMeshBuildSettings& agent, std::vector<engine::NavBox>& ground,
+                           std::vector<engine::NavBox>& obstacles);
+  // Where the mesh of one part is shipped, under the data root:
+  // "navmeshes/<map>_part<N>.navmesh" (N from 1).
+  static std::string BakedNavMeshFile(std::string_view map, std::size_t part);
   // The sniper mission's target bot ("Bot1"), which the mission copies three times.
   static engine::Prefab SniperBotTemplate();
   // The mission holders and roots, bound to the bridge's BringGameComponents (made if missing);
