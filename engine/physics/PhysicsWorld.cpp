@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -9,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Physics.h"
@@ -155,109 +155,6 @@ class PairFilter : public btOverlapFilterCallback {
   }
 };
 
-// Bullet counts an update of a collision object in its revision whenever a setter writes to it;
-// its own kinematic step writes the velocities directly and counts none.
-struct RevisionAccess : btCollisionObject {
-  static constexpr int btCollisionObject::*kRevision = &RevisionAccess::m_updateRevision;
-};
-
-bool SameBits(const btVector3& a, const btVector3& b) {
-  return std::bit_cast<std::uint32_t>(a.x()) == std::bit_cast<std::uint32_t>(b.x()) &&
-         std::bit_cast<std::uint32_t>(a.y()) == std::bit_cast<std::uint32_t>(b.y()) &&
-         std::bit_cast<std::uint32_t>(a.z()) == std::bit_cast<std::uint32_t>(b.z());
-}
-
-bool SameBits(const btTransform& a, const btTransform& b) {
-  return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
-         SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
-}
-
-// Bullet looks at the box of every awake collision object each step, and a collider without a
-// body is always awake, though it moves only with its transform: Sync refreshes its box then.
-// Only bodies are looked at here. Left alone, such colliders also never settle into the
-// broadphase's tree of still objects, and every moving box is tested against all of them.
-class World : public btDiscreteDynamicsWorld {
- public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-  void updateAabbs() override {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-      btRigidBody* b = m_nonStaticRigidBodies[i];
-      if (getForceUpdateAllAabbs() || b->isActive()) updateSingleAabb(b);
-    }
-  }
-  void addRigidBody(btRigidBody* b) override {
-    btDiscreteDynamicsWorld::addRigidBody(b);
-    Track(b);
-  }
-  void addRigidBody(btRigidBody* b, int group, int mask) override {
-    btDiscreteDynamicsWorld::addRigidBody(b, group, mask);
-    Track(b);
-  }
-  void removeRigidBody(btRigidBody* b) override {
-    auto it = std::find_if(tracked_.begin(), tracked_.end(),
-                           [b](const Kinematics& k) { return k.body == b; });
-    if (it != tracked_.end()) {
-      *it = tracked_.back();
-      tracked_.pop_back();
-    }
-    btDiscreteDynamicsWorld::removeRigidBody(b);
-  }
-
- protected:
-  // Bullet's own walks every collision object, the many still colliders included, to find the
-  // bodies. A kinematic body's velocities follow from its last and present poses alone, so a body
-  // whose two poses are those of its last step gets that step's velocities again, as Bullet
-  // would work them out, without working them out.
-  void saveKinematicState(btScalar dt) override {
-    for (Kinematics& k : tracked_) {
-      btRigidBody* b = k.body;
-      if (b->getActivationState() == ISLAND_SLEEPING || !b->isKinematicObject()) continue;
-      if (dt == btScalar(0) || b->getMotionState()) {
-        b->saveKinematicState(dt);
-        k.known = false;
-        continue;
-      }
-      if (k.known && k.dt == dt && SameBits(k.from, b->getInterpolationWorldTransform()) &&
-          SameBits(k.to, b->getWorldTransform())) {
-        const int revision = b->*RevisionAccess::kRevision;
-        b->setLinearVelocity(k.linear);
-        b->setAngularVelocity(k.angular);
-        b->setInterpolationLinearVelocity(k.linear);
-        b->setInterpolationAngularVelocity(k.angular);
-        b->setInterpolationWorldTransform(b->getWorldTransform());
-        b->*RevisionAccess::kRevision = revision;
-        continue;
-      }
-      k.from = b->getInterpolationWorldTransform();
-      k.to = b->getWorldTransform();
-      k.dt = dt;
-      b->saveKinematicState(dt);
-      k.linear = b->getLinearVelocity();
-      k.angular = b->getAngularVelocity();
-      k.known = true;
-    }
-  }
-
- private:
-  struct Kinematics {
-    btRigidBody* body = nullptr;
-    bool known = false;  // from, to and dt are those the velocities were worked out for
-    btScalar dt = 0;
-    btTransform from = btTransform::getIdentity(), to = btTransform::getIdentity();
-    btVector3 linear{0, 0, 0}, angular{0, 0, 0};
-  };
-  void Track(btRigidBody* b) {
-    // Bullet leaves a body without a shape out of the world.
-    if (!b->getCollisionShape()) return;
-    if (tracked_.capacity() == 0) tracked_.reserve(256);
-    Kinematics k;
-    k.body = b;
-    tracked_.push_back(k);
-  }
-  // Every body in the world, in no particular order: each one's velocities are its own.
-  std::vector<Kinematics> tracked_;
-};
-
 int GroupOf(int layer) {
   return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u));
 }
@@ -305,8 +202,8 @@ PhysicsWorld::PhysicsWorld()
   // query syncs), and each move out of its box paid a search of both trees.
   static_cast<btDbvtBroadphase*>(broadphase_.get())->m_deferedcollide = true;
   dispatcher_->setNearCallback(NearCallback);
-  world_ =
-      std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  world_ = std::make_unique<BulletWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                         config_.get());
   // Colliders without a body move only when their transform does; Sync refreshes their boxes.
   world_->setForceUpdateAllAabbs(false);
   gravity_ = Physics::gravity;
