@@ -173,6 +173,9 @@ void PhysicsWorld::Step(float dt) {
       b->setWorldTransform(to);
       b->setInterpolationWorldTransform(to);
       b->activate(true);
+      // Without mass Bullet counts a kinematic body static and never refreshes its box itself:
+      // rays and contacts would look for it where it was.
+      if (kinematic) world_->updateSingleAabb(b);
     } else if (kinematic) {
       b->setLinearVelocity(btVector3(0, 0, 0));
     }

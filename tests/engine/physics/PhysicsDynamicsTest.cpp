@@ -143,3 +143,27 @@ TEST_F(PhysicsDynamics, AnExceptionInAContactHookIsContained) {
   EXPECT_EQ(t->calls, 1);
   EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
 }
+
+// A kinematic body moved by the step (not by hand) must take its box along in the broadphase:
+// rays and triggers find it where it went, not where it was.
+TEST_F(PhysicsDynamics, AKinematicBodyMovedByMovePositionIsFoundWhereItWent) {
+  Rigidbody* rb = Ball("k", {0, 0, 0}, 0.5f);
+  rb->SetIsKinematic(true);
+  auto* zone = Box("zone", {6, 0, 0}, {1, 1, 1}, 0, true);
+  zone->gameObject()->AddComponent<ContactLog>()->log = &log;
+  RunFrames(2);
+  auto hitsAt = [](float x) {
+    RaycastHit hit;
+    return Physics::Raycast({x, 10.f, 0.f}, {0.f, -1.f, 0.f}, hit, 20.f) &&
+           hit.collider->name() == "k";
+  };
+  ASSERT_TRUE(hitsAt(0.f));
+  for (int i = 1; i <= 6; ++i) {
+    rb->MovePosition({static_cast<float>(i), 0, 0});
+    RunFrames(1);
+  }
+  EXPECT_NEAR(rb->transform()->position().x, 6.f, 1e-5f);
+  EXPECT_TRUE(hitsAt(6.f));
+  EXPECT_FALSE(hitsAt(0.f));
+  EXPECT_NE(std::find(log.begin(), log.end(), "zone.TriggerEnter:k"), log.end());
+}
