@@ -121,16 +121,20 @@ void TouchDriver::Release() {
   slideStep_ = 0;
 }
 
+void TouchDriver::RestartDrag() {
+  if (dragDown_) {
+    engine::InputDriver::EndTouch(kDragFinger);
+    dragDown_ = false;
+    return;
+  }
+  engine::InputDriver::BeginTouch(kDragFinger, kDragStart);
+  dragFinger_ = dragAnchor_ = kDragStart;
+  dragDown_ = true;
+}
+
 void TouchDriver::Swipe() {
   if (!dragDown_ || dragFinger_.x >= kSwipeEndX) {
-    if (dragDown_) {
-      engine::InputDriver::EndTouch(kDragFinger);
-      dragDown_ = false;
-      return;
-    }
-    engine::InputDriver::BeginTouch(kDragFinger, kDragStart);
-    dragFinger_ = dragAnchor_ = kDragStart;
-    dragDown_ = true;
+    RestartDrag();
     return;
   }
   dragFinger_.x += kSwipeStep;
@@ -161,14 +165,7 @@ bool TouchDriver::SlideUp(const char* slider) {
 
 void TouchDriver::Turn(float yawError, float pitchError) {
   if (!dragDown_ || glm::distance(dragFinger_, kDragStart) > kDragReach) {
-    if (dragDown_) {
-      engine::InputDriver::EndTouch(kDragFinger);
-      dragDown_ = false;
-      return;
-    }
-    engine::InputDriver::BeginTouch(kDragFinger, kDragStart);
-    dragFinger_ = dragAnchor_ = kDragStart;
-    dragDown_ = true;
+    RestartDrag();
     return;
   }
   const DragScale drag = LiveDrag();

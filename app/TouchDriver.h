@@ -32,6 +32,8 @@ class TouchDriver {
   static glm::vec3 Waypoint(const glm::vec3& from, const glm::vec3& to, float beyond = 1.f);
 
  private:
+  // A drag finger whose stroke is spent is lifted; a lifted one goes down again at the start.
+  void RestartDrag();
   bool stickDown_ = false, dragDown_ = false, shootDown_ = false;
   int slideStep_ = 0;
   glm::vec2 dragFinger_{0.f}, dragAnchor_{0.f};
