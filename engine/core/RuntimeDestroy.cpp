@@ -121,6 +121,8 @@ void Runtime::Teardown(const std::vector<GameObject*>& roots) {
       if (r->transform_->physicsBelow_) p->AddPhysicsBelow(-r->transform_->physicsBelow_);
     }
     r->transform_->parent_ = nullptr;
+    // Its world values were made with the parent it has just left.
+    r->transform_->ForgetWorldPose();
   }
   Free(objects, comps);
 }

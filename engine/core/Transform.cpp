@@ -118,10 +118,15 @@ void Transform::SetAsFirstSibling() {
   SetSiblingIndex(0);
 }
 
-std::uint64_t Transform::chainChangeStamp() const {
-  std::uint64_t newest = 0;
-  for (const Transform* t = this; t; t = t->parent_) newest = std::max(newest, t->stamp_);
-  return newest;
+void Transform::ForgetSubtree() const {
+  fresh_ = 0;
+  for (const Transform* c : children_) c->ForgetWorldPose();
+}
+
+std::uint64_t Transform::WorkOutChainStamp() const {
+  chainStamp_ = parent_ ? std::max(stamp_, parent_->chainChangeStamp()) : stamp_;
+  fresh_ |= kChain;
+  return chainStamp_;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
@@ -138,23 +143,25 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) {
   Touch();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  std::uint64_t stamp = chainChangeStamp();
-  if (stamp == worldMatrixStamp_) return worldMatrix_;
+const glm::mat4& Transform::WorkOutMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) *
                     glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.f), localScale_);
-  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-  worldMatrixStamp_ = stamp;
+  worldMatrix_ = parent_ ? parent_->worldMatrix() * local : local;
+  fresh_ |= kMatrix;
   return worldMatrix_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
-  return glm::inverse(localToWorldMatrix());
+const glm::mat4& Transform::WorkOutInverse() const {
+  worldInverse_ = glm::inverse(worldMatrix());
+  fresh_ |= kInverse;
+  return worldInverse_;
 }
 
-glm::vec3 Transform::position() const {
-  return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.f))
-                 : localPosition_;
+glm::vec3 Transform::WorkOutPosition() const {
+  worldPosition_ =
+      parent_ ? glm::vec3(parent_->worldMatrix() * glm::vec4(localPosition_, 1.f)) : localPosition_;
+  fresh_ |= kPosition;
+  return worldPosition_;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
@@ -162,12 +169,9 @@ void Transform::SetPosition(const glm::vec3& p) {
   Touch();
 }
 
-glm::quat Transform::rotation() const {
-  if (!parent_) return localRotation_;
-  std::uint64_t stamp = chainChangeStamp();
-  if (stamp == worldRotationStamp_) return worldRotation_;
-  worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
-  worldRotationStamp_ = stamp;
+glm::quat Transform::WorkOutRotation() const {
+  worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  fresh_ |= kRotation;
   return worldRotation_;
 }
 
@@ -183,8 +187,10 @@ void Transform::SetEulerAngles(const glm::vec3& d) {
   SetRotation(Quaternion::Euler(d));
 }
 
-glm::vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+glm::vec3 Transform::WorkOutScale() const {
+  lossyScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  fresh_ |= kScale;
+  return lossyScale_;
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {

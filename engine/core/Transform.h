@@ -53,13 +53,13 @@ class Transform : public Component {
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
-  glm::vec3 position() const;
+  glm::vec3 position() const { return (fresh_ & kPosition) ? worldPosition_ : WorkOutPosition(); }
   void SetPosition(const glm::vec3& p);
-  glm::quat rotation() const;
+  glm::quat rotation() const { return (fresh_ & kRotation) ? worldRotation_ : WorkOutRotation(); }
   void SetRotation(const glm::quat& q);
   glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
-  glm::vec3 lossyScale() const;
+  glm::vec3 lossyScale() const { return (fresh_ & kScale) ? lossyScale_ : WorkOutScale(); }
   void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
   glm::vec3 forward() const;
@@ -68,8 +68,8 @@ class Transform : public Component {
   // Turns so that forward points along `direction` (ignored when zero).
   void SetForward(const glm::vec3& direction);
 
-  glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const;
+  glm::mat4 localToWorldMatrix() const { return worldMatrix(); }
+  glm::mat4 worldToLocalMatrix() const { return worldInverse(); }
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
   glm::vec3 TransformDirection(const glm::vec3& d) const;
@@ -89,7 +89,9 @@ class Transform : public Component {
   // A world pose has changed when any stamp along the parent chain is newer than the last look.
   static std::uint64_t changeCounter() { return changeCounter_; }
   std::uint64_t changeStamp() const { return stamp_; }
-  std::uint64_t chainChangeStamp() const;
+  std::uint64_t chainChangeStamp() const {
+    return (fresh_ & kChain) ? chainStamp_ : WorkOutChainStamp();
+  }
   // Counts a change that is not a pose (an object's layer) so that mirrors look again.
   static void NoteChange() { ++changeCounter_; }
   // Moves on with every new parent of an existing transform, so that what is found up the
@@ -113,8 +115,39 @@ class Transform : public Component {
  private:
   void Touch() {
     stamp_ = ++changeCounter_;
+    ForgetWorldPose();
     NotePhysicsChange();
   }
+  // World values are worked out on first read and kept until this transform or one above it
+  // changes: the physics mirror and the bots read the same poses many times a frame. Each is
+  // worked out from the parent's kept value with the same expression as ever, so a kept value
+  // is the very number a fresh walk up the chain would give.
+  enum : std::uint8_t {
+    kMatrix = 1,
+    kInverse = 2,
+    kPosition = 4,
+    kRotation = 8,
+    kScale = 16,
+    kChain = 32,
+  };
+  // A child's values are made from its parent's, so a transform holding any value has parents
+  // holding some: forgetting can stop at a transform that holds none, its subtree holds none.
+  void ForgetWorldPose() const {
+    if (fresh_) ForgetSubtree();
+  }
+  void ForgetSubtree() const;
+  const glm::mat4& worldMatrix() const {
+    return (fresh_ & kMatrix) ? worldMatrix_ : WorkOutMatrix();
+  }
+  const glm::mat4& worldInverse() const {
+    return (fresh_ & kInverse) ? worldInverse_ : WorkOutInverse();
+  }
+  const glm::mat4& WorkOutMatrix() const;
+  const glm::mat4& WorkOutInverse() const;
+  glm::vec3 WorkOutPosition() const;
+  glm::quat WorkOutRotation() const;
+  glm::vec3 WorkOutScale() const;
+  std::uint64_t WorkOutChainStamp() const;
   void MarkPhysicsMoved();
   static std::vector<Transform*>& movedPhysics();
   static inline std::uint64_t changeCounter_ = 0;
@@ -129,12 +162,14 @@ class Transform : public Component {
   glm::vec3 localPosition_{0.f};
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
-  // World matrix and rotation as last worked out, good while no stamp along the parent chain
-  // is newer: the physics mirror and the bots read the same poses many times a frame.
+  // Which of the kept world values below are good (k* bits); none at first.
+  mutable std::uint8_t fresh_ = 0;
   mutable glm::mat4 worldMatrix_{1.f};
+  mutable glm::mat4 worldInverse_{1.f};
+  mutable glm::vec3 worldPosition_{0.f};
   mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
-  mutable std::uint64_t worldMatrixStamp_ = ~0ull;
-  mutable std::uint64_t worldRotationStamp_ = ~0ull;
+  mutable glm::vec3 lossyScale_{1.f};
+  mutable std::uint64_t chainStamp_ = 0;
 };
 
 }  // namespace engine
