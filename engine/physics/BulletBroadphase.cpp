@@ -1,10 +1,15 @@
 #include "engine/physics/BulletBroadphase.h"
 
+#include <cassert>
+
 namespace engine {
+
+// A node's box is its two corners, one after the other, as the slab test reads its bounds.
+static_assert(sizeof(btDbvtAabbMm) == 2 * sizeof(btVector3));
 
 BulletBroadphase::BulletBroadphase() {
   // Deeper than any tree of a map's colliders gets, so no query grows it.
-  stack_.reserve(256);
+  stack_.resize(128);
 }
 
 void BulletBroadphase::rayTest(const btVector3& from, const btVector3& to,
@@ -27,25 +32,36 @@ void BulletBroadphase::Walk(const btDbvtNode* root, const btVector3& from,
                             const btVector3& aabbMax, bool shortens) {
   if (!root) return;
   const btScalar length = callback.m_lambda_max;
-  stack_.clear();
-  stack_.push_back(root);
-  btVector3 bounds[2];
-  while (!stack_.empty()) {
-    const btDbvtNode* node = stack_.back();
-    stack_.pop_back();
-    bounds[0] = node->volume.Mins() - aabbMax;
-    bounds[1] = node->volume.Maxs() - aabbMin;
+  // A ray's own box is a point: a node's box is tested as it is.
+  const bool point = aabbMin.isZero() && aabbMax.isZero();
+  const btDbvtNode** stack = stack_.data();
+  std::size_t depth = 0;
+  stack[depth++] = root;
+  btVector3 grown[2];
+  do {
+    const btDbvtNode* node = stack[--depth];
+    const btVector3* bounds = &node->volume.Mins();
+    assert(&node->volume.Maxs() == bounds + 1);
+    if (!point) {
+      grown[0] = node->volume.Mins() - aabbMax;
+      grown[1] = node->volume.Maxs() - aabbMin;
+      bounds = grown;
+    }
     btScalar tmin = 1.f;
     if (!btRayAabb2(from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0.f,
                     shortens ? callback.m_lambda_max : length))
       continue;
-    if (node->isinternal()) {
-      stack_.push_back(node->childs[0]);
-      stack_.push_back(node->childs[1]);
-    } else {
+    if (node->isleaf()) {
       callback.process(static_cast<btBroadphaseProxy*>(node->data));
+      continue;
     }
-  }
+    if (depth + 2 > stack_.size()) {
+      stack_.resize(stack_.size() * 2);
+      stack = stack_.data();
+    }
+    stack[depth++] = node->childs[0];
+    stack[depth++] = node->childs[1];
+  } while (depth > 0);
 }
 
 void BulletBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-// Bullet's two-tree broadphase, with two changes that leave what it finds, and the order it
-// finds it in, as they were:
+// Bullet's two-tree broadphase, finding what Bullet's finds, with less work:
 // - A ray walks the trees as Bullet's does, node for node in the same order, but in the fixed
 //   tree it reads the callback's `m_lambda_max` at every node rather than once: a callback that
 //   shortens it as it finds nearer hits (the closest-hit query) is spared the still boxes that
@@ -15,7 +14,8 @@ namespace engine {
 // - Bullet re-inserts a share of the fixed tree's leaves on every pass once anything has settled
 //   into it, to tidy it; in a world of a few dozen still boxes, with soldiers' colliders settling
 //   in and leaving again every frame, that costs more than the walks it saves. The tree keeps
-//   the shape its inserts give it.
+//   the shape its inserts give it (so the walks may meet its boxes in another order than
+//   Bullet's tidied tree would, never other boxes).
 class BulletBroadphase : public btDbvtBroadphase {
  public:
   BulletBroadphase();
@@ -25,6 +25,7 @@ class BulletBroadphase : public btDbvtBroadphase {
   void calculateOverlappingPairs(btDispatcher* dispatcher) override;
 
  private:
+  // One walk at a time, on one stack, as Bullet's: a ray callback never walks the trees again.
   void Walk(const btDbvtNode* root, const btVector3& from, btBroadphaseRayCallback& callback,
             const btVector3& aabbMin, const btVector3& aabbMax, bool shortens);
   std::vector<const btDbvtNode*> stack_;
