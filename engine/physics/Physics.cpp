@@ -84,6 +84,9 @@ struct RayWalk : btBroadphaseRayCallback {
     } else {
       best = hit;
       found = true;
+      // A collider whose box the ray enters only beyond this hit has no nearer one, nor an
+      // equal one (its shape lies inside its box, and the box's margin covers the rounding).
+      m_lambda_max = h.distance;
     }
     return true;
   }

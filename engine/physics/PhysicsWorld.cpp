@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BulletBroadphase.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
@@ -54,10 +55,25 @@ class FilteringDispatcher : public btCollisionDispatcher {
     return PairAllowed(a, b) && Read(a, b) && btCollisionDispatcher::needsCollision(a, b);
   }
   // No hook runs while the pairs are dispatched, so the epoch is read once for all of them.
+  // Nine pairs in ten of a match are ones nobody reads (triggers no component hears, touching
+  // the bodies around them): the walk passes over those still unread at this epoch without a
+  // call, and hands every other pair to the near callback in Bullet's order, as its own walk
+  // would.
   void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                  btDispatcher* dispatcher) override {
     if constexpr (kPairTags) unread_ = UnreadTag();
-    btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+    // Only Bullet's hashed cache walks its pairs in place without dropping any.
+    if (!kPairTags || info.m_deterministicOverlappingPairs ||
+        !dynamic_cast<btHashedOverlappingPairCache*>(pairs)) {
+      btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+      return;
+    }
+    btBroadphasePairArray& all = pairs->getOverlappingPairArray();
+    btNearCallback near = getNearCallback();
+    for (int i = 0; i < all.size(); ++i) {
+      btBroadphasePair& pair = all[i];
+      if (pair.m_internalInfo1 != unread_) near(pair, *this, info);
+    }
   }
   void* unreadTag() const { return unread_; }
   // Contacts nobody reads are not worth finding: the solver reads those of a pair that
@@ -191,7 +207,7 @@ void PhysicsWorld::Destroy() {
 PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<FilteringDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<BulletBroadphase>()),
       filter_(std::make_unique<PairFilter>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       emptyShape_(std::make_unique<btEmptyShape>()),
