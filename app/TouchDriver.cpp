@@ -121,7 +121,9 @@ glm::vec3 TouchDriver::NextCorner(const glm::vec3& feet, const glm::vec3& goal) 
       ++nextCorner_;
   };
   bool keep = routeKept_ && engine::NavMesh::MeshesStamp() == routeMeshes_ &&
-              glm::distance(goal, routeGoal_) <= kGoalMoved && now - plannedAt_ <= kReplanTime;
+              glm::distance(goal, routeGoal_) <= kGoalMoved &&
+              // A clock that went back (a restart) counts as late.
+              now >= plannedAt_ && now - plannedAt_ <= kReplanTime;
   if (keep) {
     passReached();
     keep = nextCorner_ == corners.size() ||
