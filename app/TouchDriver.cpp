@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "combat/JoyStickTouchManager.h"
 #include "engine/Engine.h"
@@ -37,6 +38,24 @@ constexpr float kHeadway = 0.3f;
 constexpr float kCaughtTime = 1.f;
 constexpr float kNearCorner = 0.2f;
 constexpr float kDetourTime = 1.f;
+// A kept path is planned again when the goal has moved this far, the body is this far off the
+// leg it walks (flat metres), or this many seconds have passed.
+constexpr float kGoalMoved = 1.f;
+constexpr float kOffLeg = 1.f;
+constexpr float kReplanTime = 1.f;
+constexpr float kCornerReached = 1.f;
+
+glm::vec2 Flat(const glm::vec3& v) {
+  return {v.x, v.z};
+}
+
+// Flat distance from p to the segment a-b.
+float DistanceToLeg(const glm::vec2& p, const glm::vec2& a, const glm::vec2& b) {
+  const glm::vec2 ab = b - a;
+  const float len2 = glm::dot(ab, ab);
+  const float t = len2 > 0.f ? std::clamp(glm::dot(p - a, ab) / len2, 0.f, 1.f) : 0.f;
+  return glm::distance(p, a + t * ab);
+}
 
 // The drag as the game turns it now: degrees per shaped unit (from the player's sensitivity)
 // and screen units per pixel on each axis.
@@ -93,6 +112,37 @@ glm::vec3 TouchDriver::Waypoint(const glm::vec3& from, const glm::vec3& to, floa
   return to;
 }
 
+glm::vec3 TouchDriver::NextCorner(const glm::vec3& feet, const glm::vec3& goal) {
+  const float now = engine::Time::time;
+  const std::vector<glm::vec3>& corners = route_.corners;
+  auto passReached = [&] {
+    while (nextCorner_ < corners.size() &&
+           glm::distance(Flat(corners[nextCorner_]), Flat(feet)) <= kCornerReached)
+      ++nextCorner_;
+  };
+  bool keep = routeKept_ && engine::NavMesh::MeshesStamp() == routeMeshes_ &&
+              glm::distance(goal, routeGoal_) <= kGoalMoved &&
+              // A clock that went back (a restart) counts as late.
+              now >= plannedAt_ && now - plannedAt_ <= kReplanTime;
+  if (keep) {
+    passReached();
+    keep = nextCorner_ == corners.size() ||
+           DistanceToLeg(Flat(feet), Flat(corners[nextCorner_ > 0 ? nextCorner_ - 1 : 0]),
+                         Flat(corners[nextCorner_])) <= kOffLeg;
+  }
+  if (!keep) {
+    ++plans_;
+    routeKept_ = engine::NavMesh::CalculatePath(feet, goal, engine::NavMesh::AllAreas, route_);
+    routeGoal_ = goal;
+    routeMeshes_ = engine::NavMesh::MeshesStamp();
+    plannedAt_ = now;
+    nextCorner_ = 0;
+    if (!routeKept_) return goal;
+    passReached();
+  }
+  return nextCorner_ < corners.size() ? corners[nextCorner_] : goal;
+}
+
 void TouchDriver::WalkTo(const glm::vec3& feet, const glm::vec2& facing, const glm::vec3& goal) {
   const float now = engine::Time::time;
   const bool headway =
@@ -106,7 +156,10 @@ void TouchDriver::WalkTo(const glm::vec3& feet, const glm::vec2& facing, const g
     headwayAt_ = feet;
     headwayTime_ = now;
   }
-  const glm::vec3 next = Waypoint(feet, goal, now < detourUntil_ ? kNearCorner : 1.f);
+  // Caught: the way chosen does not serve, so each frame asks afresh until the detour is over.
+  const bool detour = now < detourUntil_;
+  if (detour) routeKept_ = false;
+  const glm::vec3 next = detour ? Waypoint(feet, goal, kNearCorner) : NextCorner(feet, goal);
   const float yawError = Wrap(Angles(next - feet).y - facing.y);
   Turn(yawError, -facing.x);
   Walk(std::abs(yawError) < kWalkCone);

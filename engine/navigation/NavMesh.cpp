@@ -20,6 +20,10 @@ struct Registry {
   int nextId = 1;
 };
 
+// Counts every change of the meshes; a process reset keeps counting, so no stamp read before
+// it matches one read after.
+std::uint64_t meshesStamp = 1;
+
 Registry& registry() {
   static Registry r;
   return r;
@@ -28,6 +32,7 @@ Registry& registry() {
 void ResetRegistry() {
   Registry& r = registry();
   r.meshes.clear();
+  ++meshesStamp;
   r.types.clear();
   NavMeshBuildSettings humanoid;
   humanoid.agentTypeID = 0;
@@ -112,6 +117,7 @@ bool NavMesh::Build(const NavMeshBuildSettings& agent, const std::vector<NavBox>
   int id = AddAgentType(agent);
   Registry& r = types();
   r.meshes.erase(id);
+  ++meshesStamp;
   auto data = NavMeshBuilder::Build(agent, ground, obstacles, bakedFile);
   if (!data) return false;
   r.meshes[id] = std::move(data);
@@ -172,6 +178,11 @@ bool NavMesh::CalculatePath(const glm::vec3& sourcePosition, const glm::vec3& ta
 
 void NavMesh::RemoveAllNavMeshData() {
   types().meshes.clear();
+  ++meshesStamp;
+}
+
+std::uint64_t NavMesh::MeshesStamp() {
+  return meshesStamp;
 }
 
 }  // namespace engine

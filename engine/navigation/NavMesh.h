@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ class NavMesh {
 
   // Drops every mesh; the agent types stay registered.
   static void RemoveAllNavMeshData();
+  // A number that changes whenever a mesh is built or dropped, never coming back: a route kept
+  // from an earlier query holds while it reads the same.
+  static std::uint64_t MeshesStamp();
 
   // The mesh of an agent type, for the agents; null when it has none. Valid for one call.
   static const NavMeshData* DataFor(int agentTypeID);

@@ -18,7 +18,7 @@ namespace {
 // then paste the line its failure prints over the old one.
 //
 // The team match: `fps play --direct --seed 7`.
-constexpr std::uint64_t kGoldenHash = 0x566c30a49e47ed49ull;
+constexpr std::uint64_t kGoldenHash = 0xe4438efb8073d0e8ull;
 
 // One short level of each mission type: `fps play --mode campaign --direct --level N --seed S`.
 struct GoldenLevel {

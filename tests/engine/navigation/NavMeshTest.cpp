@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,35 @@ TEST_F(NavMeshBuildTest, ResetLeavesOnlyTheDefaultTypeAndNoMeshes) {
   EXPECT_EQ(NavMesh::GetSettingsCount(), 1);
   NavMeshHit hit;
   EXPECT_FALSE(NavMesh::SamplePosition({5.f, 0.f, 5.f}, hit, 10.f, NavMesh::AllAreas));
+}
+
+// A route kept from an earlier query holds while the stamp reads the same: every way the meshes
+// change gives a stamp never read before, and queries leave it alone.
+TEST_F(NavMeshBuildTest, TheMeshesStampChangesWithEveryBuildOrDropAndOnlyThen) {
+  std::vector<std::uint64_t> seen{NavMesh::MeshesStamp()};
+  auto expectNew = [&seen](const char* after) {
+    SCOPED_TRACE(after);
+    const std::uint64_t now = NavMesh::MeshesStamp();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), now), 0);
+    seen.push_back(now);
+  };
+  BuildYard();
+  expectNew("a build");
+  NavMeshPath path;
+  NavMeshHit hit;
+  NavMesh::CalculatePath({-8.f, 0.f, 0.f}, {8.f, 0.f, 0.f}, NavMesh::AllAreas, path);
+  NavMesh::SamplePosition({5.f, 0.f, 5.f}, hit, 10.f, NavMesh::AllAreas);
+  EXPECT_EQ(NavMesh::MeshesStamp(), seen.back());
+  BuildYard();
+  expectNew("the same build again");
+  EXPECT_FALSE(NavMesh::Build(Agent("Yard Agent"), {}, Wall()));
+  expectNew("a build that failed and left no mesh");
+  BuildYard();
+  expectNew("a build after the failed one");
+  NavMesh::RemoveAllNavMeshData();
+  expectNew("a drop of every mesh");
+  SimulateRestart();
+  expectNew("a process reset");
 }
 
 TEST_F(NavMeshBuildTest, BadInputBuildsNothingWithoutCrashing) {
