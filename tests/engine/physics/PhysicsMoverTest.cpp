@@ -70,8 +70,10 @@ TEST_F(PhysicsMovers, TriggerContactsFollowTheTrueShapesOfAMover) {
   for (bool zoneWalks : {false, true}) {
     SCOPED_TRACE(zoneWalks ? "the zone walks" : "the body walks");
     LoadScene(zoneWalks ? "zone" : "body", [](Scene&) {});
-    BoxCollider* zone = Box("zone", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, 0, true);
-    Rigidbody* ball = Ball("ball", {0.f, 0.f, 0.f}, 0.5f);
+    // They start apart, so only the walker's moves can make their pair.
+    const float start = -5.125f;
+    BoxCollider* zone = Box("zone", {0.f, 0.f, zoneWalks ? -start : 0.f}, {2.f, 2.f, 2.f}, 0, true);
+    Rigidbody* ball = Ball("ball", {0.f, 0.f, zoneWalks ? 0.f : start}, 0.5f);
     ball->SetIsKinematic(true);
     std::vector<std::string> log;
     ball->gameObject()->AddComponent<ContactLog>()->log = &log;
@@ -85,8 +87,8 @@ TEST_F(PhysicsMovers, TriggerContactsFollowTheTrueShapesOfAMover) {
         if (e.find("Stay") == std::string::npos) events.push_back(e + " at " + std::to_string(z));
       log.clear();
     };
-    walkTo(-5.125f);
-    for (float z = -5.125f; z < 3.f;) walkTo(z += 0.25f);
+    walkTo(start);
+    for (float z = start; z < 3.f;) walkTo(z += 0.25f);
     // Straight back in from beyond its box, and away again.
     walkTo(0.f);
     walkTo(30.f);
