@@ -11,8 +11,10 @@ namespace engine {
 // tree and put it back in (and, left alone for the two steps between frames, out of Bullet's
 // moving tree into its still one and back again). Here a box that leaves what Bullet holds is
 // handed over grown by a margin all round and stretched ahead of its last move; Bullet hears
-// of the next move only once the true box leaves that one, and in between the proxy settles
-// in the still tree and costs nothing.
+// of the next move only once the true box leaves that one. In between, a proxy updated every
+// step stays in the moving tree, as Bullet would keep it (queries walk that tree first, so
+// equally near hits come in the order they did); one moved only between frames settles in the
+// still tree and costs nothing.
 //
 // Only the tree's answers widen: every query and every pair it finds is tested against the
 // true shape in its true pose, as it always was, so what meets what is decided as before. A
@@ -32,7 +34,7 @@ class FatBoxBroadphase : public btDbvtBroadphase {
                btDispatcher* dispatcher) override;
 
   // Room all round a moved box, and how many moves like its last one the box leaves room for
-  // ahead of it (up to kMaxLead); a move longer than that is a jump, given no lead.
+  // ahead of it (up to kMaxLead); a jump (a respawn, a warp) is given no lead.
   static constexpr btScalar kMargin = 0.1f;
   static constexpr btScalar kLeadMoves = 8.f;
   static constexpr btScalar kMaxLead = 2.f;
