@@ -49,9 +49,10 @@ void PhysicsWorld::CollectMoved(Transform* t) {
   if (own <= 0) return;
   for (Transform* child : t->children()) own -= child->physicsBelow();
   // A soldier's bones carry physics only here and there: objects with none of their own are
-  // passed through without a look at their components.
+  // passed through without a look at their components, and branches with none are not entered.
   if (own > 0) CollectOwn(t, own);
-  for (Transform* child : t->children()) CollectMoved(child);
+  for (Transform* child : t->children())
+    if (child->physicsBelow() > 0) CollectMoved(child);
 }
 
 void PhysicsWorld::CollectOwn(Transform* t, int own) {
