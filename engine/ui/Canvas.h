@@ -52,6 +52,10 @@ class Canvas : public Component {
   static void ForceUpdateCanvases();
   // Every canvas that exists, whatever its state, in the order they were made.
   static const std::vector<Canvas*>& All();
+  // The roots of the trees that hold a canvas (in any state), in search order: scenes in search
+  // order, roots in their scene's order; each marked as a canvas tree. Kept while
+  // Runtime::canvasTreeEpoch stays, so walks of the UI pass the world's trees by for nothing.
+  static const std::vector<GameObject*>& TreeRoots();
 
   // While one is alive RefreshRootOf does nothing: a query over many widgets refreshes every
   // canvas once up front instead of once per widget.
