@@ -118,14 +118,17 @@ Canvas* Canvas::rootCanvas() const {
 }
 
 Camera* Canvas::eventCamera() const {
-  const Canvas* root = rootCanvas();
-  switch (root->renderMode) {
+  return rootCanvas()->rootEventCamera();
+}
+
+Camera* Canvas::rootEventCamera() const {
+  switch (renderMode) {
     case RenderMode::ScreenSpaceOverlay:
       return nullptr;
     case RenderMode::ScreenSpaceCamera:
-      return root->worldCamera.get();
+      return worldCamera.get();
     case RenderMode::WorldSpace:
-      return root->worldCamera ? root->worldCamera.get() : Camera::main();
+      return worldCamera ? worldCamera.get() : Camera::main();
   }
   return nullptr;
 }

@@ -39,6 +39,8 @@ class Canvas : public Component {
   Canvas* rootCanvas() const;
   // The camera pointer events are converted with: null for an overlay (screen = world x, y).
   Camera* eventCamera() const;
+  // The same for a canvas known to be a root, without the climb to find one.
+  Camera* rootEventCamera() const;
   // The order this canvas's widgets draw in: nearest canvas up the tree that is a root or
   // overrides sorting.
   int effectiveSortingOrder() const;

@@ -137,7 +137,7 @@ std::vector<RaycastResult> UiRaycaster::RaycastAll(glm::vec2 screenPoint) {
   for (const Candidate& c : Candidates()) {
     Graphic* graphic = c.graphic;
     if (!graphic->raycastTarget || !AllowsRaycasts(c)) continue;
-    Camera* cam = c.root->eventCamera();
+    Camera* cam = c.root->rootEventCamera();
     if (!graphic->Raycast(screenPoint, cam)) continue;
     bool overlay = cam == nullptr;
     Hit h;

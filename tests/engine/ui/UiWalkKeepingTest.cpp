@@ -20,7 +20,7 @@ using ui_test::MakeRect;
 // a kept walk that missed the change would give the first answer.
 namespace {
 class UiWalkKeeping : public testing_support::EngineFixture {
- protected:
+ public:
   void SetUp() override {
     EngineFixture::SetUp();
     LoadScene("s", [](Scene&) {});
@@ -33,9 +33,12 @@ class UiWalkKeeping : public testing_support::EngineFixture {
   GameObject* Panel(const std::string& name, const std::string& text) {
     GameObject* g = MakeRect(name, hud, {0, 0}, {1920, 1080})->gameObject();
     g->AddComponent<Image>();
-    g->AddComponent<Text>()->text = text;
+    auto* label = g->AddComponent<Text>();
+    label->text = text;
+    label->raycastTarget = false;
     return g;
   }
+  void Frames(int n) { RunFrames(n); }
   void Fresh() {
     TearDown();
     SetUp();
@@ -107,7 +110,9 @@ TEST_F(UiWalkKeeping, EveryChangeToACanvasTreeIsSeenAtTheNextCastAndDump) {
          GameObject* g = GameObject::Create("Visitor", t.world->transform());
          g->AddComponent<RectTransform>()->SetSizeDelta({1920, 1080});
          g->AddComponent<Image>();
-         g->AddComponent<Text>()->text = "hi";
+         auto* label = g->AddComponent<Text>();
+         label->text = "hi";
+         label->raycastTarget = false;
          t.Hits();
          UiDump::Text();
          g->transform()->SetParent(t.hud->transform(), false);
@@ -126,13 +131,13 @@ TEST_F(UiWalkKeeping, EveryChangeToACanvasTreeIsSeenAtTheNextCastAndDump) {
        [](UiWalkKeeping& t) {
          Destroy(t.front->GetComponent<Image>());
          Destroy(t.front->GetComponent<Text>());
-         t.RunFrames(1);
+         t.Frames(1);
        },
        "Back;", "Text Back \"first\"\n"},
       {"front destroyed",
        [](UiWalkKeeping& t) {
          Destroy(t.front);
-         t.RunFrames(1);
+         t.Frames(1);
        },
        "Back;", "Text Back \"first\"\n"},
       {"the HUD switched off", [](UiWalkKeeping& t) { t.hud->SetEnabled(false); }, "", ""},
@@ -194,6 +199,7 @@ TEST_F(UiWalkKeeping, RootCanvasesFollowTheScreenAndTheirCameraFromCastToCast) {
   EXPECT_EQ(Top({400, 300}), "Dot");
   EXPECT_EQ(Top(), "Front") << "the dot left the old centre";
   Display::SetSize(1920, 1080);
+  hud->SetEnabled(false);  // overlays are above camera canvases
 
   Camera* cam = ui_test::MakeCamera("UiCam", {0, 0, 0}, "Untagged");
   Canvas* controls = MakeCanvas("Controls", 5);
