@@ -22,7 +22,6 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   scene->objects_.push_back(std::move(owned));
   auto t = std::make_unique<Transform>();
   t->typeIndex_ = detail::ComponentTypeIndex<Transform>();
-  Runtime::TouchLookups();
   g->transform_ = t.get();
   t->gameObject_ = g;
   g->components_.push_back(std::move(t));
@@ -31,18 +30,19 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     parent->children_.push_back(g->transform_);
   }
   g->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
+  Runtime::TouchLookups(g);
   return g;
 }
 
 void GameObject::SetName(std::string name) {
   name_ = std::move(name);
-  Runtime::TouchLookups();
+  Runtime::TouchLookups(this);
 }
 
 void GameObject::SetTag(std::string_view tag) {
   if (tag_ == tag) return;
   tag_.assign(tag);
-  Runtime::TouchLookups();
+  Runtime::TouchLookups(this);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -70,7 +70,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t hooks, int o
   raw->hooks_ = hooks;
   raw->executionOrder_ = order;
   raw->typeIndex_ = typeIndex;
-  Runtime::TouchLookups();
+  Runtime::TouchLookups(this);
   components_.push_back(std::move(c));
   ForgetHooks(hooks);
   Runtime::Get().OnComponentAttached(raw);

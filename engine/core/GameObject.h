@@ -140,6 +140,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::uint32_t componentHooks_ = 0;
   mutable bool hooksKnown_ = false;
+  bool canvasTree_ = false;  // see Runtime::MarkCanvasTree
   static inline std::uint64_t listenerChanges_ = 0;
 };
 

@@ -173,7 +173,7 @@ void Runtime::RefreshHierarchyFlags(GameObject* g, bool parentActive) {
 }
 
 void Runtime::OnActivationChanged(GameObject* root) {
-  TouchLookups();
+  TouchLookups(root);
   Transform* p = root->transform_->parent_;
   RefreshHierarchyFlags(root, p ? p->gameObject()->activeInHierarchy_ : true);
   // Pooled: pooled objects switch on and off every few frames.
@@ -189,7 +189,7 @@ void Runtime::OnActivationChanged(GameObject* root) {
 }
 
 void Runtime::OnEnabledChanged(Component* c) {
-  TouchLookups();
+  TouchLookups(c->gameObject());
   if (buildDepth_ > 0) {
     held_.push_back(c);
     return;
@@ -330,7 +330,7 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
 
 void Runtime::MoveToScene(GameObject* root, Scene* scene) {
   if (!scene || root->scene_ == scene) return;
-  TouchLookups();
+  TouchLookups(root);
   std::vector<GameObject*> objects;
   CollectObjects(root, objects);
   Scene* from = root->scene_;

@@ -95,7 +95,38 @@ class Runtime {
   // Changes whenever the answer of a look-up by type may change (a component added or marked
   // for destruction, an object activated, deactivated, freed or moved between scenes).
   static std::uint64_t lookupEpoch() { return lookupEpoch_; }
-  static void TouchLookups() { ++lookupEpoch_; }
+  // Moves on canvasTreeEpoch too: for a change that may concern any tree.
+  static void TouchLookups() {
+    ++lookupEpoch_;
+    ++canvasTreeEpoch_;
+  }
+  // For a change at `concerned`: moves on canvasTreeEpoch only when its tree is a canvas tree.
+  static void TouchLookups(const GameObject* concerned) {
+    ++lookupEpoch_;
+    NoteTreeChange(concerned);
+  }
+
+  // Changes whenever what a walk of the canvas trees (the trees whose root is marked, see
+  // MarkCanvasTree) finds may change: an object of one made, (de)activated, renamed, reordered
+  // among its siblings, moved in or out, destroyed or freed; a component of one attached,
+  // enabled, disabled, destroyed or freed; a canvas made or gone anywhere. Changes in the other
+  // trees leave it as it is, so the UI keeps its walks while the world's objects come and go.
+  static std::uint64_t canvasTreeEpoch() { return canvasTreeEpoch_; }
+  static void TouchCanvasTrees() { ++canvasTreeEpoch_; }
+  // Marks the tree under `root` (a root) as a canvas tree. The UI marks the root of every
+  // canvas it walks from; a mark outlives the canvas (a change there then costs a walk, no more).
+  static void MarkCanvasTree(GameObject* root) { root->canvasTree_ = true; }
+  static bool IsMarkedCanvasTree(const GameObject* root) { return root->canvasTree_; }
+  // Moves canvasTreeEpoch on when `g` sits in a canvas tree (or is null: anywhere).
+  static void NoteTreeChange(const GameObject* g) {
+    if (!g) {
+      ++canvasTreeEpoch_;
+      return;
+    }
+    const Transform* t = g->transform_;
+    while (t && t->parent_) t = t->parent_;
+    if (!t || t->gameObject()->canvasTree_) ++canvasTreeEpoch_;
+  }
 
   // For the engine's own objects.
   void OnComponentAttached(Component* c);
@@ -156,6 +187,7 @@ class Runtime {
     Runtime& r_;
   };
   static inline std::uint64_t lookupEpoch_ = 1;
+  static inline std::uint64_t canvasTreeEpoch_ = 1;
 
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -13,14 +13,17 @@
 namespace engine {
 
 void Runtime::MarkDestroying(Object* target) {
-  TouchLookups();
   target->destroying_ = true;
   if (auto* g = dynamic_cast<GameObject*>(target)) {
+    TouchLookups(g);
     g->ForgetHooks(g->componentHooks());
     for (auto& c : g->components_) c->destroying_ = true;
     for (Transform* t : g->transform_->children_) MarkDestroying(t->gameObject());
   } else if (auto* c = dynamic_cast<Component*>(target)) {
+    TouchLookups(c->gameObject_);
     c->gameObject_->ForgetHooks(c->hooks_);
+  } else {
+    TouchLookups();
   }
 }
 
@@ -116,6 +119,8 @@ void Runtime::Teardown(const std::vector<GameObject*>& roots) {
   for (GameObject* g : objects)
     for (auto& c : g->components_) comps.push_back(c.get());
   for (GameObject* r : roots) {
+    // While it still hangs where it was: a canvas tree's walk must let go of it.
+    NoteTreeChange(r);
     if (Transform* p = r->transform_->parent_) {
       std::erase(p->children_, r->transform_);
       if (r->transform_->physicsBelow_) p->AddPhysicsBelow(-r->transform_->physicsBelow_);
@@ -128,7 +133,10 @@ void Runtime::Teardown(const std::vector<GameObject*>& roots) {
 }
 
 void Runtime::Free(const std::vector<GameObject*>& objects, const std::vector<Component*>& comps) {
-  TouchLookups();
+  // The objects were let go of where they hung (Teardown); components alone stay on theirs.
+  ++lookupEpoch_;
+  if (objects.empty())
+    for (Component* c : comps) NoteTreeChange(c->gameObject_);
   for (Component* c : comps) {
     c->dying_ = true;
     c->life()->alive = false;

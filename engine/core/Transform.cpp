@@ -40,6 +40,8 @@ void Transform::TakeMovedPhysics(std::vector<Transform*>& out) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+  // Where it leaves; where it arrives is noted with the activation below.
+  Runtime::NoteTreeChange(gameObject());
   glm::vec3 worldPos = position();
   glm::quat worldRot = rotation();
   glm::vec3 worldScale = lossyScale();
@@ -106,9 +108,12 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& s = parent_->children_;
+  const auto at = std::find(s.begin(), s.end(), this) - s.begin();
   std::erase(s, this);
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  // The order of children is the order of look-ups in them and of UI walks.
+  if (at != index) Runtime::TouchLookups(gameObject());
 }
 
 void Transform::SetAsLastSibling() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -27,6 +29,27 @@ std::vector<Canvas*>& canvases() {
   return *v;
 }
 
+// Bit for bit: a refresh that finds a canvas where it was leaves its transform untouched, so
+// the poses worked out below it (every widget's world matrix) stay worked out.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Transform::SetPositionAndRotation, unless the local pose it would set (worked out as it does)
+// is the one there.
+void Place(Transform& t, const glm::vec3& position, const glm::quat& rotation) {
+  const Transform* p = t.parent();
+  const glm::vec3 local =
+      p ? glm::vec3(p->worldToLocalMatrix() * glm::vec4(position, 1.f)) : position;
+  const glm::quat localRotation =
+      glm::normalize(p ? glm::inverse(p->rotation()) * rotation : rotation);
+  if (t.physicsBelow() == 0 && Same(t.localPosition(), local) &&
+      Same(t.localRotation(), localRotation))
+    return;
+  t.SetPositionAndRotation(position, rotation);
+}
+
 Canvas* ParentCanvas(const Canvas* c) {
   Transform* p = c->transform()->parent();
   return p ? p->gameObject()->GetComponentInParent<Canvas>() : nullptr;
@@ -35,14 +58,43 @@ Canvas* ParentCanvas(const Canvas* c) {
 
 Canvas::Canvas() {
   canvases().push_back(this);
+  Runtime::TouchCanvasTrees();
 }
 
 Canvas::~Canvas() {
   std::erase(canvases(), this);
+  Runtime::TouchCanvasTrees();
 }
 
 const std::vector<Canvas*>& Canvas::All() {
   return canvases();
+}
+
+const std::vector<GameObject*>& Canvas::TreeRoots() {
+  static std::uint64_t listed = 0;
+  static std::vector<GameObject*> roots;
+  if (listed == Runtime::canvasTreeEpoch()) return roots;
+  roots.clear();
+  static std::vector<const GameObject*> marked;
+  marked.clear();
+  for (const Canvas* c : canvases()) {
+    if (!c->gameObject()) continue;
+    GameObject* root = c->transform()->root()->gameObject();
+    if (std::find(marked.begin(), marked.end(), root) != marked.end()) continue;
+    Runtime::MarkCanvasTree(root);
+    marked.push_back(root);
+  }
+  auto scan = [&](const Scene* s) {
+    for (const auto& g : s->objects())
+      if (Runtime::IsMarkedCanvasTree(g.get()) && !g->transform()->parent() &&
+          std::find(marked.begin(), marked.end(), g.get()) != marked.end())
+        roots.push_back(g.get());
+  };
+  Runtime& r = Runtime::Get();
+  scan(r.persistentScene());
+  for (const auto& s : r.loadedScenes()) scan(s.get());
+  listed = Runtime::canvasTreeEpoch();
+  return roots;
 }
 
 float Canvas::scaleFactor() const {
@@ -66,14 +118,17 @@ Canvas* Canvas::rootCanvas() const {
 }
 
 Camera* Canvas::eventCamera() const {
-  const Canvas* root = rootCanvas();
-  switch (root->renderMode) {
+  return rootCanvas()->rootEventCamera();
+}
+
+Camera* Canvas::rootEventCamera() const {
+  switch (renderMode) {
     case RenderMode::ScreenSpaceOverlay:
       return nullptr;
     case RenderMode::ScreenSpaceCamera:
-      return root->worldCamera.get();
+      return worldCamera.get();
     case RenderMode::WorldSpace:
-      return root->worldCamera ? root->worldCamera.get() : Camera::main();
+      return worldCamera ? worldCamera.get() : Camera::main();
   }
   return nullptr;
 }
@@ -115,15 +170,15 @@ void Canvas::RefreshGeometry() {
             : 2.f * planeDistance * std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
     worldScale = frustumHeight / h * scale;
     Transform* ct = cam->transform();
-    t->SetPositionAndRotation(ct->position() + ct->forward() * planeDistance, ct->rotation());
+    Place(*t, ct->position() + ct->forward() * planeDistance, ct->rotation());
   } else {
-    t->SetPositionAndRotation({w * 0.5f, h * 0.5f, 0.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
+    Place(*t, {w * 0.5f, h * 0.5f, 0.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
   }
   glm::vec3 parentScale = t->parent() ? t->parent()->lossyScale() : glm::vec3(1.f);
   glm::vec3 local(worldScale);
   for (int i = 0; i < 3; ++i)
     if (parentScale[i] != 0.f) local[i] /= parentScale[i];
-  t->SetLocalScale(local);
+  if (!Same(t->localScale(), local) || t->physicsBelow() > 0) t->SetLocalScale(local);
 }
 
 Canvas::RefreshHold::RefreshHold() {
@@ -140,24 +195,25 @@ void Canvas::RefreshRootOf(const Component* c) {
   if (nearest) nearest->rootCanvas()->RefreshGeometry();
 }
 
-void Canvas::ForceUpdateCanvases() {
-  // Only a screen-space root canvas has geometry to refresh. Those are picked from the few
-  // canvases there are and refreshed in the order a search of the scenes would find them:
-  // surviving objects first, then scenes in load order, objects in their scene's order.
-  struct Due {
-    std::size_t scene, object, component;
-    Canvas* canvas;
-    bool operator<(const Due& o) const {
-      return std::tie(scene, object, component) < std::tie(o.scene, o.object, o.component);
-    }
-  };
-  static std::vector<Due> due;
+namespace {
+// A screen-space root canvas to refresh, by where a search of the scenes finds it.
+struct Due {
+  std::size_t scene, object, component;
+  Canvas* canvas;
+  bool operator<(const Due& o) const {
+    return std::tie(scene, object, component) < std::tie(o.scene, o.object, o.component);
+  }
+};
+
+// The active root canvases in search order: surviving objects first, then scenes in load
+// order, objects in their scene's order.
+void ListRoots(std::vector<Due>& due) {
   due.clear();
   Runtime& r = Runtime::Get();
   for (Canvas* c : canvases()) {
     GameObject* g = c->gameObject();
-    if (!g || c->renderMode == RenderMode::WorldSpace || c->IsDestroying() || c->IsFreed() ||
-        !g->activeInHierarchy() || g->IsDestroying() || !c->isRootCanvas())
+    if (!g || c->IsDestroying() || c->IsFreed() || !g->activeInHierarchy() || g->IsDestroying() ||
+        !c->isRootCanvas())
       continue;
     const Scene* scene = g->scene();
     std::size_t rank = 0;
@@ -178,8 +234,22 @@ void Canvas::ForceUpdateCanvases() {
                    static_cast<std::size_t>(component - comps.begin()), c});
   }
   std::sort(due.begin(), due.end());
-  for (const Due& d : due) d.canvas->RefreshGeometry();
-  due.clear();
+}
+}  // namespace
+
+void Canvas::ForceUpdateCanvases() {
+  // Only a screen-space root canvas has geometry to refresh, picked from the few canvases there
+  // are. Which are active roots, and their order, hold while the canvas trees stay as they are
+  // (TreeRoots marks them so); the render mode is a plain field, read on every refresh.
+  static std::uint64_t listed = 0;
+  static std::vector<Due> due;
+  if (listed != Runtime::canvasTreeEpoch()) {
+    TreeRoots();
+    ListRoots(due);
+    listed = Runtime::canvasTreeEpoch();
+  }
+  for (const Due& d : due)
+    if (d.canvas->renderMode != RenderMode::WorldSpace) d.canvas->RefreshGeometry();
 }
 
 void Canvas::OnEnable() {

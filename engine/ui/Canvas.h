@@ -39,6 +39,8 @@ class Canvas : public Component {
   Canvas* rootCanvas() const;
   // The camera pointer events are converted with: null for an overlay (screen = world x, y).
   Camera* eventCamera() const;
+  // The same for a canvas known to be a root, without the climb to find one.
+  Camera* rootEventCamera() const;
   // The order this canvas's widgets draw in: nearest canvas up the tree that is a root or
   // overrides sorting.
   int effectiveSortingOrder() const;
@@ -52,6 +54,10 @@ class Canvas : public Component {
   static void ForceUpdateCanvases();
   // Every canvas that exists, whatever its state, in the order they were made.
   static const std::vector<Canvas*>& All();
+  // The roots of the trees that hold a canvas (in any state), in search order: scenes in search
+  // order, roots in their scene's order; each marked as a canvas tree. Kept while
+  // Runtime::canvasTreeEpoch stays, so walks of the UI pass the world's trees by for nothing.
+  static const std::vector<GameObject*>& TreeRoots();
 
   // While one is alive RefreshRootOf does nothing: a query over many widgets refreshes every
   // canvas once up front instead of once per widget.

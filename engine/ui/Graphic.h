@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -27,6 +29,15 @@ class Graphic : public Component {
   // Whether the screen point hits this graphic: inside its rectangle and inside every
   // RectMask2D above it, as seen through `eventCamera` (null for an overlay).
   virtual bool Raycast(glm::vec2 screenPoint, const Camera* eventCamera) const;
+
+ private:
+  // RectTransformUtility::RectangleContainsScreenPoint for this graphic's own rectangle.
+  bool RectangleContains(const RectTransform& rt, glm::vec2 screenPoint,
+                         const Camera* eventCamera) const;
+  // The inverse of the world matrix as last worked out, good while no stamp along the parent
+  // chain is newer: a cast over every graphic inverts only those that moved.
+  mutable glm::mat4 worldToLocal_{1.f};
+  mutable std::uint64_t worldToLocalStamp_ = ~0ull;
 };
 
 }  // namespace engine

@@ -48,15 +48,6 @@ void Line(std::string& out, const char* kind, const std::string& name) {
   out += name;
 }
 
-// What the objects above pass down, so no widget climbs to its root: whether a canvas holds
-// it, whether every canvas on the way up is enabled, and the product of the group alphas that
-// reach it.
-struct Above {
-  bool canvas = false;
-  bool shown = true;
-  float alpha = 1.f;
-};
-
 // What a component is to the dump, by its concrete class: learnt once per class (as look-ups
 // by type are), so the walk over every object asks no cast of the components that say nothing.
 enum Kind : unsigned char {
@@ -147,44 +138,81 @@ void Widgets(GameObject* g, std::string& out, bool screensAndTexts) {
   }
 }
 
-// True when the visit met a canvas.
-bool Visit(GameObject* g, Above above, std::string& out, bool screensAndTexts) {
-  if (!g->activeInHierarchy() || g->IsDestroying()) return false;
+// The dump as the canvas trees stand: what a walk finds there is listed once, and read again
+// only when they change (see Runtime::canvasTreeEpoch). What may change without the trees
+// changing (texts, values, the groups' alphas) is read at every dump.
+struct Step {
+  GameObject* object;
+  int fade;  // the entry of `fades` that gives the alpha reaching the object, or -1 for 1
+  bool canvasLine;
+  bool texts;  // has a text to print (else only widgets)
+};
+// An object with groups, below the one of `above` (-1: none).
+struct Fade {
+  GameObject* object;
+  int above;
+};
+std::vector<Step> steps;
+std::vector<Fade> fades;
+std::vector<float> alphas;
+
+// What the objects above pass down, so no widget climbs to its root: whether a canvas holds
+// it, whether every canvas on the way up is enabled, and the nearest object with groups (whose
+// alphas reach it).
+struct Above {
+  bool canvas = false;
+  bool shown = true;
+  int fade = -1;
+};
+
+void List(GameObject* g, Above above) {
+  if (!g->activeInHierarchy() || g->IsDestroying()) return;
   // One pass over the components: the object's first canvas (the one a child's look-up would
-  // find), its groups (they multiply from the object up, and one that ignores its parents ends
-  // the climb) and whether it has anything to print.
+  // find), whether it has groups (they multiply from the object up, and one that ignores its
+  // parents ends the climb) and whether it has anything to print.
   Canvas* canvas = nullptr;
-  float own = 1.f;
-  bool ignoreParents = false, printable = false;
+  bool grouped = false, printable = false, texts = false;
   for (const auto& c : g->components()) {
     Component* comp = c.get();
     const unsigned char kind = KindOf(comp);
     if (kind & (kTextKind | kWidgetKind)) printable = true;
+    if (kind & kTextKind) texts = true;
     if (!kind || comp->IsFreed()) continue;
     if ((kind & kCanvasKind) && !canvas) canvas = ComponentCast<Canvas>(comp);
-    if (kind & kGroupKind) {
+    if (kind & kGroupKind) grouped = true;
+  }
+  Above here = above;
+  if (canvas) {
+    here.canvas = true;
+    here.shown = above.shown && canvas->enabled();
+    if (!above.canvas && here.shown) steps.push_back({g, -1, true, false});
+  }
+  if (grouped) {
+    fades.push_back({g, above.fade});
+    here.fade = static_cast<int>(fades.size()) - 1;
+  }
+  if (printable && here.canvas && here.shown) steps.push_back({g, here.fade, false, texts});
+  for (Transform* child : g->transform()->children()) List(child->gameObject(), here);
+}
+
+// The alpha each listed object with groups passes down, parents first (the listing's order).
+void ReadFades() {
+  alphas.resize(fades.size());
+  for (std::size_t i = 0; i < fades.size(); ++i) {
+    float own = 1.f;
+    bool ignoreParents = false;
+    for (const auto& c : fades[i].object->components()) {
+      Component* comp = c.get();
+      if (!(KindOf(comp) & kGroupKind) || comp->IsFreed()) continue;
       auto* group = ComponentCast<CanvasGroup>(comp);
       if (group->enabled()) {
         own *= Mathf::Clamp01(group->alpha);
         if (group->ignoreParentGroups) ignoreParents = true;
       }
     }
+    const int above = fades[i].above;
+    alphas[i] = ignoreParents ? own : own * (above < 0 ? 1.f : alphas[above]);
   }
-  Above here = above;
-  if (canvas) {
-    here.canvas = true;
-    here.shown = above.shown && canvas->enabled();
-    if (!above.canvas && here.shown) {
-      Line(out, "Canvas", g->name());
-      out += '\n';
-    }
-  }
-  here.alpha = ignoreParents ? own : own * above.alpha;
-  if (printable && here.canvas && here.shown && here.alpha > 0.f) Widgets(g, out, screensAndTexts);
-  bool met = canvas != nullptr;
-  for (Transform* child : g->transform()->children())
-    met = Visit(child->gameObject(), here, out, screensAndTexts) || met;
-  return met;
 }
 }  // namespace
 
@@ -195,26 +223,25 @@ std::string UiDump::Text() {
 }
 
 void UiDump::Append(std::string& out, bool screensAndTexts) {
-  // Scenes in search order, roots in creation order. A root whose visit meets no canvas prints
-  // nothing, and goes on meeting none until an object or component comes or goes, moves or is
-  // (de)activated (see Runtime::lookupEpoch): until then only the roots that met one are
-  // visited, and the world's own objects are passed by.
+  // Scenes in search order, roots in their scene's order; only trees that hold a canvas print
+  // anything.
   static std::uint64_t listed = 0;
-  static std::vector<GameObject*> roots;
-  if (listed == Runtime::lookupEpoch()) {
-    for (GameObject* g : roots) Visit(g, Above{}, out, screensAndTexts);
-    return;
+  const auto& roots = Canvas::TreeRoots();
+  if (listed != Runtime::canvasTreeEpoch()) {
+    steps.clear();
+    fades.clear();
+    for (GameObject* root : roots) List(root, Above{});
+    listed = Runtime::canvasTreeEpoch();
   }
-  roots.clear();
-  auto scan = [&](const Scene* s) {
-    for (const auto& g : s->objects())
-      if (!g->transform()->parent() && Visit(g.get(), Above{}, out, screensAndTexts))
-        roots.push_back(g.get());
-  };
-  Runtime& r = Runtime::Get();
-  scan(r.persistentScene());
-  for (const auto& s : r.loadedScenes()) scan(s.get());
-  listed = Runtime::lookupEpoch();
+  ReadFades();
+  for (const Step& s : steps) {
+    if (s.canvasLine) {
+      Line(out, "Canvas", s.object->name());
+      out += '\n';
+    } else if ((s.texts || !screensAndTexts) && (s.fade < 0 || alphas[s.fade] > 0.f)) {
+      Widgets(s.object, out, screensAndTexts);
+    }
+  }
 }
 
 }  // namespace engine
