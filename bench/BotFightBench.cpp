@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "ScratchFolder.h"
 
 #include <atomic>
 #include <cstdint>
@@ -43,8 +44,7 @@ FightFigures RunFight(benchmark::State& state, int perSide, float seconds, int f
   state.PauseTiming();
   engine::Runtime::Reset();
   engine::SceneManager::ClearBuildList();
-  engine::Application::SetPersistentDataPath(
-      (fs::temp_directory_path() / "fps-bench-fight").string());
+  engine::Application::SetPersistentDataPath(bench::ScratchFolder("fps-bench-fight").string());
   GameModeManager::GameMode = std::string(Constants::GameMode4vs4);
   engine::Random::InitState(kSeed);
   int routes = std::max(8, perSide);

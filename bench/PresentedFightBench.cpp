@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "ScratchFolder.h"
 #include "engine/Engine.h"
 #include "engine/storage/Application.h"
 #include "support/PresentedFight.h"
@@ -24,9 +25,8 @@ void BM_PresentedFightSixtySeconds(benchmark::State& state) {
     state.PauseTiming();
     engine::Runtime::Reset();
     engine::SceneManager::ClearBuildList();
-    const fs::path dir = fs::temp_directory_path() / "fps-bench-presented-fight";
-    fs::remove_all(dir);
-    engine::Application::SetPersistentDataPath(dir.string());
+    engine::Application::SetPersistentDataPath(
+        bench::ScratchFolder("fps-bench-presented-fight").string());
     if (!PresentedFight::Begin(7)) {
       state.SkipWithError("the match never reached its fight");
       return;

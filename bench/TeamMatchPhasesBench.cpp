@@ -12,6 +12,7 @@
 
 #include "AllocationCounter.h"
 #include "PlayCommand.h"
+#include "ScratchFolder.h"
 #include "engine/Engine.h"
 #include "engine/storage/Application.h"
 #include "match/Timer.h"
@@ -29,9 +30,8 @@ double CpuSeconds() {
 void FreshProcess() {
   engine::Runtime::Reset();
   engine::SceneManager::ClearBuildList();
-  const fs::path dir = fs::temp_directory_path() / "fps-bench-team-match-phases";
-  fs::remove_all(dir);
-  engine::Application::SetPersistentDataPath(dir.string());
+  engine::Application::SetPersistentDataPath(
+      bench::ScratchFolder("fps-bench-team-match-phases").string());
 }
 
 int ClockSeconds() {

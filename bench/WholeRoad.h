@@ -17,6 +17,7 @@
 
 #include "AllocationCounter.h"
 #include "PlayCommand.h"
+#include "ScratchFolder.h"
 #include "engine/Engine.h"
 #include "engine/storage/Application.h"
 
@@ -46,9 +47,7 @@ inline void FreshProcess(const std::string& folder) {
   namespace fs = std::filesystem;
   engine::Runtime::Reset();
   engine::SceneManager::ClearBuildList();
-  const fs::path dir = fs::temp_directory_path() / folder;
-  fs::remove_all(dir);
-  engine::Application::SetPersistentDataPath(dir.string());
+  engine::Application::SetPersistentDataPath(ScratchFolder(folder).string());
 }
 
 // Plays the road with a session (PlaySession or CampaignSession) to its end, its report thrown
