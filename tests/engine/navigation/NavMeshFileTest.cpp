@@ -21,6 +21,16 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// The tile with the record of type T at byte `at` changed in place.
+template <class T>
+Bytes Patched(Bytes tile, std::size_t at, const std::function<void(T&)>& change) {
+  T record;
+  std::memcpy(&record, tile.data() + at, sizeof(record));
+  change(record);
+  std::memcpy(tile.data() + at, &record, sizeof(record));
+  return tile;
+}
+
 // A 40 x 40 yard with a wall across it. Built meshes are kept for the life of the program, so
 // every input is made a hair apart from the last: each case meets its file, not a kept mesh.
 class NavMeshFileTest : public testing_support::EngineFixture {
@@ -172,30 +182,16 @@ TEST_F(NavMeshFileTest, ATileWhosePartsPointOutsideItIsRefusedDespiteGoodStamps)
   const std::size_t polys = ((sizeof(dtMeshHeader) + 3) & ~std::size_t{3}) +
                             sizeof(float) * 3 * static_cast<std::size_t>(header.vertCount);
   auto withHeader = [&](const std::function<void(dtMeshHeader&)>& change) {
-    Bytes b = tile;
-    dtMeshHeader h = header;
-    change(h);
-    std::memcpy(b.data(), &h, sizeof(h));
-    return b;
+    return Patched<dtMeshHeader>(tile, 0, change);
   };
   auto withFirstPoly = [&](const std::function<void(dtPoly&)>& change) {
-    Bytes b = tile;
-    dtPoly p;
-    std::memcpy(&p, b.data() + polys, sizeof(p));
-    change(p);
-    std::memcpy(b.data() + polys, &p, sizeof(p));
-    return b;
+    return Patched<dtPoly>(tile, polys, change);
   };
   auto align4 = [](std::size_t n) { return (n + 3) & ~std::size_t{3}; };
   const std::size_t details = polys + align4(sizeof(dtPoly) * std::size_t(header.polyCount)) +
                               align4(sizeof(dtLink) * std::size_t(header.maxLinkCount));
   auto withFirstDetail = [&](const std::function<void(dtPolyDetail&)>& change) {
-    Bytes b = tile;
-    dtPolyDetail d;
-    std::memcpy(&d, b.data() + details, sizeof(d));
-    change(d);
-    std::memcpy(b.data() + details, &d, sizeof(d));
-    return b;
+    return Patched<dtPolyDetail>(tile, details, change);
   };
   auto withoutOutline = [&] {
     Bytes b = tile;
